@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quirlex {
+
+// What the game logic needs of a window, and nothing more. Positions are single-precision
+// twips from the top left corner of the client area. The Qt window and the in-memory
+// board model both implement it.
+class Board {
+public:
+    virtual ~Board() = default;
+
+    // Tile Atom(i), 0 <= i <= 10.
+    virtual float atomLeft(int i) const = 0;
+    virtual float atomTop(int i) const = 0;
+    virtual void setAtomLeft(int i, float left) = 0;
+    virtual void setAtomTop(int i, float top) = 0;
+    virtual std::string atomCaption(int i) const = 0;
+    virtual void setAtomCaption(int i, std::string_view caption) = 0;
+    // A disabled tile is drawn as disabled and delivers no mouse events.
+    virtual void setAtomEnabled(int i, bool enabled) = 0;
+    // Above every other control, until another tile is raised.
+    virtual void raiseAtom(int i) = 0;
+
+    // Slot Btom(j), 0 <= j <= 10.
+    virtual float slotLeft(int j) const = 0;
+    virtual float slotTop(int j) const = 0;
+
+    // Rack marker Line2(k), 0 <= k <= 11: its upper end.
+    virtual float markerX1(int k) const = 0;
+    virtual float markerY1(int k) const = 0;
+
+    // The target label; while disabled it delivers no click.
+    virtual void setErgebnisCaption(std::string_view caption) = 0;
+    virtual void setErgebnisEnabled(bool enabled) = 0;
+
+    // The menu item "Term testen"; while disabled it cannot be chosen.
+    virtual void setMTestEnabled(bool enabled) = 0;
+
+    virtual void setCaption(std::string_view caption) = 0;
+    // Frame, title bar and menu bar included.
+    virtual float outerWidth() const = 0;
+    virtual float outerHeight() const = 0;
+    // Closing the only window ends the program.
+    virtual void close() = 0;
+
+    // Modal: the text, the title, one "OK" button, no icon. Returns when closed.
+    virtual void messageBox(std::string_view text, std::string_view title) = 0;
+    // Modal: the text entered, or the empty text when cancelled or closed.
+    virtual std::string inputBox(std::string_view prompt, std::string_view title,
+                                 std::string_view defaultText) = 0;
+};
+
+} // namespace quirlex

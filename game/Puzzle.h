@@ -1,0 +1,80 @@
+#pragma once
+
+#include "term/Term.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quirlex {
+
+class Board;
+class RandomSource;
+
+// The buttons and keys that a tile's mouse event reports; the game reads neither.
+enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
+enum Modifier : int { KeinModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
+
+// Who wrote the game, for the information message.
+struct Autor {
+    std::string name;
+    std::string email;
+};
+
+// Everything a game remembers between two events, under the names the rules use.
+struct Spielstand {
+    bool Ziehen = false;
+    std::int16_t ZiehAtom = 0;
+    float StartX = 0; // twips, in the grabbed tile's own coordinates
+    float StartY = 0;
+    float MaxBetrag = 0;                     // single precision, as the numbers are generated
+    std::array<std::int16_t, 11> Platz{};    // by tile: its slot, or -1 on the rack
+    std::array<std::int16_t, 11> Belegung{}; // by slot: its tile, or -1 when empty
+    Term Raetsel;
+    std::int16_t Versuche = 0;
+    std::int16_t Stellen = 0;
+    // Counted wider than the 16 bits of old so that the caption never wraps.
+    std::int64_t Geloest = 0;
+    std::int64_t Spiele = 0;
+};
+
+// The whole game: its state and every routine, driven by one call per window event. It
+// sees the window only through a Board.
+class Puzzle {
+public:
+    Puzzle(Board& board, RandomSource& zufall, Autor autor);
+
+    // Start-up: the settings' defaults, then the first game. Call once, before the window
+    // is first shown.
+    void Start();
+
+    void NeuesSpiel();
+
+    // Tile events, with the pointer in twips relative to the tile's top left corner.
+    void AtomMouseDown(int atom, MouseButton button, int modifier, float x, float y);
+    void AtomMouseMove(int atom, MouseButton button, int modifier, float x, float y);
+    void AtomMouseUp(int atom, MouseButton button, int modifier, float x, float y);
+
+    // A click on the target label.
+    void ErgebnisClick();
+    void TermTesten();
+
+    // Menu items.
+    void MNeu();
+    void MTest();
+    void MMax();
+    void M0();
+    void M1();
+    void MInfo();
+    void MEnde();
+
+    const Spielstand& stand() const noexcept { return stand_; }
+
+private:
+    Board& board_;
+    RandomSource& zufall_;
+    Autor autor_;
+    Spielstand stand_;
+};
+
+} // namespace quirlex
