@@ -1,0 +1,48 @@
+# The entry points; each installs what is missing, configures, builds and runs.
+#   make run            build and start the game
+#   make test           build and pass the whole test suite
+#   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make bench          the benchmarks
+#   make fuzz           the term fuzzer (FUZZ_SECONDS, default 60)
+#   make package        a .deb of the game
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+CMAKE_FLAGS ?=
+CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
+
+.PHONY: deps build run test test-sanitize bench fuzz package format clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B build -DQUIRLEX_BENCH=ON -DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build -j $(JOBS)
+
+run: build
+	./build/app/quirlex
+
+test: build
+	$(CTEST) build
+
+test-sanitize: deps
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON \
+		-DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	$(CTEST) build-sanitize
+
+bench: build
+	./build/bench/quirlex_bench
+
+fuzz: deps
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+package: build
+	cd build && cpack -G DEB
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-sanitize build-fuzz
