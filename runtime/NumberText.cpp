@@ -164,7 +164,10 @@ double throughNumberText(double value) noexcept {
     }
     const Scientific s = scientific(value, 15);
     double result = 0;
-    std::from_chars(s.text, s.end, result);
+    if (std::from_chars(s.text, s.end, result).ec == std::errc::result_out_of_range) {
+        // Just below the largest double, 15 digits round up past it: readNumber's infinity.
+        return std::copysign(HUGE_VAL, value);
+    }
     return result;
 }
 

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-comic-neue
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     clang libclang-rt-dev
-    locales xvfb xauth xdotool imagemagick
+    locales xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
 )
 
