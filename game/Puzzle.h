@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quirlex {
 
@@ -71,10 +72,27 @@ public:
     const Spielstand& stand() const noexcept { return stand_; }
 
 private:
+    // The title of every message box and of the input box.
+    static constexpr std::string_view Titel = "Quirlex";
+
+    void Versuch();
+    void Austeilen();
+    void AtomHeim(int atom);
+    void Ablegen();
+    void TestAnbieten(bool angeboten);
+    void SpielBeenden();
+    void LoesungZeigen();
+
     Board& board_;
     RandomSource& zufall_;
     Autor autor_;
     Spielstand stand_;
+    // The pieces of the current puzzle, entry s the one for slot s. Kept for revealing the
+    // solution: a negative number is one piece here but three tokens of `Raetsel`.
+    std::array<std::string, 11> teile_;
+    // Mirrors the enabled state of `Ergebnis` and `MTest`, so that a test is only ever run
+    // on a full row of a running game.
+    bool testAngeboten_ = false;
 };
 
 } // namespace quirlex

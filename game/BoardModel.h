@@ -1,0 +1,149 @@
+#pragma once
+
+#include "game/Board.h"
+#include "game/Layout.h"
+#include "game/Puzzle.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quirlex {
+
+// The board in memory, laid out as the window lays it out. It keeps every control's state,
+// records every message box, answers input boxes from a script and delivers pointer, click
+// and menu events to a Puzzle the way the toolkit does: nothing reaches a disabled control,
+// and after a press the moves and releases go to the pressed tile until the last held
+// button is up. With it the whole game plays without a window.
+class BoardModel final : public Board {
+public:
+    // Outer size in twips: a client area of 9690 × 1665 with a 4-pixel frame, a 23-pixel
+    // title bar and a 20-pixel menu bar.
+    static constexpr float StandardAussenBreite = layout::ClientBreite + 2 * 4 * 15;
+    static constexpr float StandardAussenHoehe = layout::ClientHoehe + (2 * 4 + 23 + 20) * 15;
+
+    struct Meldung {
+        std::string text;
+        std::string titel;
+        friend bool operator==(const Meldung&, const Meldung&) = default;
+    };
+    struct Eingabe {
+        std::string prompt;
+        std::string titel;
+        std::string vorgabe;
+        friend bool operator==(const Eingabe&, const Eingabe&) = default;
+    };
+
+    explicit BoardModel(float aussenBreite = StandardAussenBreite,
+                        float aussenHoehe = StandardAussenHoehe);
+
+    // The Puzzle that receives the events; bind before the first event.
+    void bind(Puzzle& puzzle) noexcept { puzzle_ = &puzzle; }
+
+    // Board
+    float atomLeft(int i) const override { return atome_.at(i).left; }
+    float atomTop(int i) const override { return atome_.at(i).top; }
+    void setAtomLeft(int i, float left) override { atome_.at(i).left = left; }
+    void setAtomTop(int i, float top) override { atome_.at(i).top = top; }
+    std::string atomCaption(int i) const override { return atome_.at(i).caption; }
+    void setAtomCaption(int i, std::string_view caption) override;
+    void setAtomEnabled(int i, bool enabled) override { atome_.at(i).enabled = enabled; }
+    void raiseAtom(int i) override;
+    float slotLeft(int j) const override;
+    float slotTop(int j) const override;
+    float markerX1(int k) const override;
+    float markerY1(int k) const override;
+    void setErgebnisCaption(std::string_view caption) override;
+    void setErgebnisEnabled(bool enabled) override { ergebnisEnabled_ = enabled; }
+    void setMTestEnabled(bool enabled) override { mTestEnabled_ = enabled; }
+    void setCaption(std::string_view caption) override;
+    float outerWidth() const override { return aussenBreite_; }
+    float outerHeight() const override { return aussenHoehe_; }
+    void close() override { geschlossen_ = true; }
+    void messageBox(std::string_view text, std::string_view title) override;
+    // Answers with the next scripted answer; throws std::logic_error when none is left,
+    // so a missing answer fails a test instead of asking for ever.
+    std::string inputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText) override;
+
+    // The pointer, in board twips. A move is delivered to the tile holding the capture, or
+    // without buttons held to the topmost tile under the pointer; press and release act at
+    // the pointer's position. Events reach only an enabled tile of an open window.
+    void moveTo(float x, float y);
+    void press(MouseButton button);
+    void release(MouseButton button);
+    void pressAt(float x, float y, MouseButton button = MouseButton::Left);
+    // The pointer to (x, y) relative to tile i's top left corner, then a press there.
+    void pressOnAtom(int i, float x, float y, MouseButton button = MouseButton::Left);
+    // Grabs tile i at (grabX, grabY) of its own, carries it until its top left corner lies
+    // at (left, top) and lets go.
+    void drag(int i, float left, float top, float grabX = layout::FeldBreite / 2,
+              float grabY = layout::FeldHoehe / 2);
+    // Press and release on tile i without moving.
+    void clickAtom(int i);
+    // Set the Shift, Ctrl and Alt state that the following pointer events report.
+    void setModifiers(int modifiers) noexcept { modifiers_ = modifiers; }
+
+    // Both return whether the event was delivered: not while disabled or closed.
+    bool clickErgebnis();
+    bool chooseMTest();
+
+    // The answers that the next input boxes give, in order.
+    void answerInput(std::string answer) { antworten_.push_back(std::move(answer)); }
+
+    // The topmost tile whose rectangle holds the board point, or -1.
+    int atomAt(float x, float y) const;
+    bool atomEnabled(int i) const { return atome_.at(i).enabled; }
+    // Tile indices from the bottom to the top of the drawing order.
+    const std::vector<int>& zOrder() const noexcept { return zOrder_; }
+    const std::string& ergebnisCaption() const noexcept { return ergebnisCaption_; }
+    bool ergebnisEnabled() const noexcept { return ergebnisEnabled_; }
+    bool mTestEnabled() const noexcept { return mTestEnabled_; }
+    const std::string& caption() const noexcept { return caption_; }
+    bool closed() const noexcept { return geschlossen_; }
+    bool buttonsHeld() const noexcept { return gehalten_ != 0; }
+    const std::vector<Meldung>& messages() const noexcept { return meldungen_; }
+    const std::vector<Eingabe>& inputs() const noexcept { return eingaben_; }
+    std::size_t answersLeft() const noexcept { return antworten_.size(); }
+
+private:
+    struct Atom {
+        float left;
+        float top;
+        std::string caption;
+        bool enabled;
+    };
+
+    Puzzle& puzzle() const;
+    // Whether tile i takes events now.
+    bool erreichbar(int i) const;
+    MouseButton gehalteneTasten() const noexcept { return static_cast<MouseButton>(gehalten_); }
+
+    float aussenBreite_;
+    float aussenHoehe_;
+    Puzzle* puzzle_ = nullptr;
+
+    std::array<Atom, layout::AtomAnzahl> atome_;
+    std::vector<int> zOrder_;
+    std::string ergebnisCaption_ = "0";
+    bool ergebnisEnabled_ = true;
+    bool mTestEnabled_ = true;
+    std::string caption_ = "Quirlex";
+    bool geschlossen_ = false;
+
+    float zeigerX_ = 0;
+    float zeigerY_ = 0;
+    std::uint8_t gehalten_ = 0; // MouseButton bits
+    int erfasst_ = -1;          // the tile holding the capture, -1 for none
+
+    int modifiers_ = KeinModifier;
+    std::vector<Meldung> meldungen_;
+    std::vector<Eingabe> eingaben_;
+    std::deque<std::string> antworten_;
+};
+
+} // namespace quirlex

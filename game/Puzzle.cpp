@@ -1,0 +1,43 @@
+#include "game/Puzzle.h"
+
+#include "game/Board.h"
+#include "game/Layout.h"
+#include "runtime/NumberText.h"
+
+#include <utility>
+
+namespace quirlex {
+
+Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
+    : board_(board), zufall_(zufall), autor_(std::move(autor)) {}
+
+void Puzzle::Start() {
+    stand_.MaxBetrag = 10;
+    stand_.Stellen = 0;
+    stand_.Geloest = 0;
+    stand_.Spiele = 0;
+    stand_.Raetsel = Term{};
+    NeuesSpiel();
+}
+
+void Puzzle::AtomHeim(int atom) {
+    board_.setAtomLeft(atom, board_.markerX1(atom));
+    board_.setAtomTop(atom, board_.markerY1(atom) + layout::HeimAbstand);
+}
+
+void Puzzle::TestAnbieten(bool angeboten) {
+    testAngeboten_ = angeboten;
+    board_.setErgebnisEnabled(angeboten);
+    board_.setMTestEnabled(angeboten);
+}
+
+void Puzzle::SpielBeenden() {
+    board_.setCaption("Quirlex " + integerText(stand_.Spiele) + " Spiel(e) davon " +
+                      integerText(stand_.Geloest) + " gelöst.");
+    for (int i = 0; i < layout::AtomAnzahl; ++i) {
+        board_.setAtomEnabled(i, false);
+    }
+    TestAnbieten(false);
+}
+
+} // namespace quirlex

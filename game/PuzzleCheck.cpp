@@ -1,0 +1,53 @@
+#include "game/Board.h"
+#include "game/Layout.h"
+#include "game/Puzzle.h"
+
+#include <string>
+
+namespace quirlex {
+
+void Puzzle::ErgebnisClick() {
+    TermTesten();
+}
+
+void Puzzle::TermTesten() {
+    if (!testAngeboten_) {
+        return; // only a full row of a running game is tested
+    }
+    std::string text;
+    for (const std::int16_t atom : stand_.Belegung) {
+        text += board_.atomCaption(atom);
+    }
+    Term versuch;
+    versuch.STerm(text);
+
+    if (!versuch.IstGueltig()) {
+        board_.messageBox("Der Term ist nicht gültig!", Titel);
+    } else if (versuch.Wert() == stand_.Raetsel.Wert()) {
+        board_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
+        ++stand_.Geloest;
+        ++stand_.Spiele;
+        SpielBeenden();
+        return;
+    } else {
+        board_.messageBox("Leider ist der eingegebene Term nicht richtig.", Titel);
+    }
+
+    ++stand_.Versuche;
+    if (stand_.Versuche >= 3) {
+        board_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
+        LoesungZeigen();
+        ++stand_.Spiele;
+        SpielBeenden();
+    }
+}
+
+// The tiles stay where they are; the tile in slot s takes the puzzle's piece for slot s, so
+// the row reads as the puzzle's term.
+void Puzzle::LoesungZeigen() {
+    for (int s = 0; s < layout::AtomAnzahl; ++s) {
+        board_.setAtomCaption(stand_.Belegung[s], teile_[s]);
+    }
+}
+
+} // namespace quirlex

@@ -1,0 +1,99 @@
+#include "game/Board.h"
+#include "game/Layout.h"
+#include "game/Puzzle.h"
+
+namespace quirlex {
+namespace {
+
+// The squared distance of two board points, formed in double and held in single
+// precision: near a tie, the rounding decides which place wins.
+float quadratAbstand(float ax, float ay, float bx, float by) noexcept {
+    const double dx = static_cast<double>(ax) - bx;
+    const double dy = static_cast<double>(ay) - by;
+    return static_cast<float>(dx * dx + dy * dy);
+}
+
+} // namespace
+
+void Puzzle::AtomMouseDown(int atom, MouseButton, int, float x, float y) {
+    if (stand_.Ziehen) {
+        return; // a further button during a drag
+    }
+    stand_.Ziehen = true;
+    stand_.ZiehAtom = static_cast<std::int16_t>(atom);
+    stand_.StartX = x;
+    stand_.StartY = y;
+    board_.raiseAtom(atom);
+}
+
+void Puzzle::AtomMouseMove(int atom, MouseButton, int, float x, float y) {
+    if (!stand_.Ziehen || atom != stand_.ZiehAtom) {
+        return;
+    }
+    // The grab point stays under the pointer; no limit, the tile may leave the window.
+    board_.setAtomLeft(atom, board_.atomLeft(atom) + x - stand_.StartX);
+    board_.setAtomTop(atom, board_.atomTop(atom) + y - stand_.StartY);
+}
+
+void Puzzle::AtomMouseUp(int, MouseButton, int, float, float) {
+    if (stand_.Ziehen) {
+        stand_.Ziehen = false;
+        Ablegen();
+    }
+    TestAnbieten(true);
+    for (int i = 0; i < layout::AtomAnzahl; ++i) {
+        if (stand_.Platz[i] == -1) {
+            TestAnbieten(false);
+            break;
+        }
+    }
+}
+
+// Drops the tile `ZiehAtom` where it stands: into the nearest slot if that is empty and no
+// rack marker lies nearer, otherwise home. Ties go to a slot before a marker and to the
+// lower index; with nothing nearer than the window's diagonal, slot 0 is the candidate.
+void Puzzle::Ablegen() {
+    const int t = stand_.ZiehAtom;
+    const float x = board_.atomLeft(t);
+    const float y = board_.atomTop(t);
+
+    const double hoehe = board_.outerHeight();
+    const double breite = board_.outerWidth();
+    float best = static_cast<float>(hoehe * hoehe + breite * breite);
+    int slot = 0;
+    for (int s = 0; s < layout::AtomAnzahl; ++s) {
+        const float d = quadratAbstand(board_.slotLeft(s), board_.slotTop(s), x, y);
+        if (d < best) {
+            best = d;
+            slot = s;
+        }
+    }
+    // Marker 11 only closes the rack; it takes no part.
+    int marker = -1;
+    for (int m = 0; m < layout::AtomAnzahl; ++m) {
+        const float d = quadratAbstand(board_.markerX1(m), board_.markerY1(m), x, y);
+        if (d < best) {
+            best = d;
+            marker = m;
+        }
+    }
+
+    auto& platz = stand_.Platz;
+    auto& belegung = stand_.Belegung;
+    // Judged before the tile leaves its own slot: a tile dropped back onto it goes home.
+    const bool insSlot = marker == -1 && belegung[slot] == -1;
+    if (platz[t] >= 0) {
+        belegung[platz[t]] = -1;
+    }
+    if (insSlot) {
+        belegung[slot] = static_cast<std::int16_t>(t);
+        platz[t] = static_cast<std::int16_t>(slot);
+        board_.setAtomLeft(t, board_.slotLeft(slot));
+        board_.setAtomTop(t, board_.slotTop(slot));
+    } else {
+        platz[t] = -1;
+        AtomHeim(t);
+    }
+}
+
+} // namespace quirlex

@@ -1,0 +1,181 @@
+#include "GameFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace quirlex {
+namespace {
+
+using Drag = GameFixture;
+
+// One drop: tiles already in slots, the tile dragged, where its top left corner is let go,
+// and the slot it must end in (-1: home).
+struct Ablage {
+    const char* was;
+    std::vector<std::pair<int, int>> vorher; // (tile, slot)
+    int atom;
+    float left;
+    float top;
+    int slot;
+    float griffX = layout::FeldBreite / 2;
+    float griffY = layout::FeldHoehe / 2;
+};
+
+const float Ueber600 = std::nextafter(600.0f, 1000.0f);
+const float Unter600 = std::nextafter(600.0f, 0.0f);
+const float Ueber480 = std::nextafter(480.0f, 1000.0f);
+
+const Ablage Ablagen[] = {
+    {"let go at home: its marker is nearest", {}, 4, 840 + 720 * 4, 1080, -1},
+    {"exactly on an empty slot", {}, 4, 120 + 720 * 6, 240, 6},
+    {"near an empty slot", {}, 4, 120 + 720 * 6 + 200, 240 - 150, 6},
+    {"on a slot held by another tile", {{0, 6}}, 4, 120 + 720 * 6, 240, -1},
+    {"from one slot into another", {{4, 2}}, 4, 120 + 720 * 5, 240, 5},
+    {"from a slot onto a held one", {{4, 2}, {0, 5}}, 4, 120 + 720 * 5, 240, -1},
+    {"midway between slots 0 and 1: the lower index", {}, 4, 480, 240, 0},
+    {"midway, slot 0 held: home, not slot 1", {{0, 0}}, 4, 480, 240, -1},
+    {"column of slot 3 and marker 2 at 600: the slot", {}, 5, 840 + 720 * 2, 600, 3},
+    {"column at 600, slot held", {{0, 3}}, 5, 840 + 720 * 2, 600, -1},
+    {"column just above 600", {}, 5, 840 + 720 * 2, Unter600, 3},
+    {"column just below 600: the marker", {}, 5, 840 + 720 * 2, Ueber600, -1},
+    {"column of slot 10 and marker 9 at 600", {}, 5, 840 + 720 * 9, 600, 10},
+    {"at marker 11, which takes no part: marker 10", {}, 2, 8760, 1080, -1},
+    // Marker 11 would lie nearest here; without it slot 10 beats marker 10.
+    {"beside marker 11: slot 10", {}, 2, 9000, -1000, 10},
+    {"far away: slot 0", {}, 7, 1e6f, 1e6f, 0},
+    {"far away, slot 0 held: home", {{1, 0}}, 7, 1e6f, 1e6f, -1},
+    {"far to the upper left", {}, 7, -20000, -20000, 0},
+    // The squared distances to slots 0 and 1 differ by 0,044 but round to the same float:
+    // the tie goes to slot 0, where exact distances would choose slot 1.
+    {"single-precision tie above the window", {}, 0, Ueber480, 240 - 4096, 0, 20, 20},
+};
+
+TEST(Drop, GoesIntoTheNearestFreeSlotOrHome) {
+    for (const Ablage& a : Ablagen) {
+        SCOPED_TRACE(a.was);
+        Spiel spiel;
+        auto& board = spiel.board;
+        const Spielstand& stand = spiel.puzzle.stand();
+        spiel.starte();
+        for (const auto& [atom, slot] : a.vorher) {
+            spiel.lege(atom, slot);
+        }
+        auto vorher = stand.Belegung;
+        const int alterSlot = stand.Platz[a.atom];
+
+        board.pressOnAtom(a.atom, a.griffX, a.griffY);
+        board.moveTo(a.left + a.griffX, a.top + a.griffY);
+        ASSERT_EQ(board.atomLeft(a.atom), a.left);
+        ASSERT_EQ(board.atomTop(a.atom), a.top);
+        board.release(MouseButton::Left);
+
+        EXPECT_FALSE(stand.Ziehen);
+        EXPECT_EQ(stand.Platz[a.atom], a.slot);
+        if (alterSlot >= 0) {
+            vorher[alterSlot] = -1;
+        }
+        if (a.slot >= 0) {
+            vorher[a.slot] = static_cast<std::int16_t>(a.atom);
+            EXPECT_EQ(board.atomLeft(a.atom), 120 + 720 * a.slot);
+            EXPECT_EQ(board.atomTop(a.atom), 240);
+        } else {
+            EXPECT_EQ(board.atomLeft(a.atom), 840 + 720 * a.atom);
+            EXPECT_EQ(board.atomTop(a.atom), 1080);
+        }
+        EXPECT_EQ(stand.Belegung, vorher);
+        for (const auto& [atom, slot] : a.vorher) {
+            if (atom != a.atom) {
+                EXPECT_EQ(board.atomLeft(atom), 120 + 720 * slot) << "a tile is never displaced";
+            }
+        }
+    }
+}
+
+TEST_F(Drag, TheGrabPointStaysUnderThePointer) {
+    starte();
+    board.pressOnAtom(6, 100, 30);
+    EXPECT_EQ(puzzle.stand().ZiehAtom, 6);
+    EXPECT_EQ(puzzle.stand().StartX, 100);
+    EXPECT_EQ(puzzle.stand().StartY, 30);
+    EXPECT_EQ(board.zOrder().back(), 6);
+    board.moveTo(2000.25f, 700.5f);
+    EXPECT_EQ(board.atomLeft(6), 1900.25f);
+    EXPECT_EQ(board.atomTop(6), 670.5f);
+    board.moveTo(2100, 600);
+    EXPECT_EQ(board.atomLeft(6), 2000);
+    EXPECT_EQ(board.atomTop(6), 570);
+    board.release(MouseButton::Left);
+    EXPECT_EQ(board.zOrder().back(), 6) << "stays on top after the drag";
+}
+
+TEST_F(Drag, AClickSendsAPlacedTileHome) {
+    starte();
+    lege(3, 7);
+    ASSERT_EQ(puzzle.stand().Platz[3], 7);
+    board.clickAtom(3);
+    EXPECT_EQ(puzzle.stand().Platz[3], -1);
+    EXPECT_EQ(puzzle.stand().Belegung[7], -1);
+    EXPECT_EQ(board.atomLeft(3), 840 + 720 * 3);
+    EXPECT_EQ(board.atomTop(3), 1080);
+}
+
+TEST_F(Drag, TheTestIsOfferedExactlyWhenEveryTileLiesInASlot) {
+    starte();
+    for (int i = 0; i < 10; ++i) {
+        lege(i, i);
+        EXPECT_FALSE(board.ergebnisEnabled());
+        EXPECT_FALSE(board.mTestEnabled());
+    }
+    lege(10, 10);
+    EXPECT_TRUE(board.ergebnisEnabled());
+    EXPECT_TRUE(board.mTestEnabled());
+
+    board.clickAtom(5); // back to the rack by a click
+    EXPECT_FALSE(board.ergebnisEnabled());
+    EXPECT_FALSE(board.mTestEnabled());
+    lege(5, 5);
+    EXPECT_TRUE(board.mTestEnabled());
+    board.drag(0, 840, 1080); // back to the rack by a drag
+    EXPECT_FALSE(board.ergebnisEnabled());
+    EXPECT_FALSE(board.mTestEnabled());
+}
+
+TEST_F(Drag, ASecondButtonDuringADragChangesNothing) {
+    starte();
+    for (int i = 1; i < 11; ++i) {
+        lege(i, i);
+    }
+    board.pressOnAtom(0, 100, 100, MouseButton::Left);
+    board.moveTo(board.slotLeft(0) + 100, board.slotTop(0) + 100);
+    board.press(MouseButton::Right);
+    EXPECT_EQ(puzzle.stand().StartX, 100) << "the second press does not grab again";
+    EXPECT_EQ(puzzle.stand().ZiehAtom, 0);
+    // The first release, of either button, drops the tile.
+    board.release(MouseButton::Right);
+    EXPECT_FALSE(puzzle.stand().Ziehen);
+    EXPECT_EQ(puzzle.stand().Platz[0], 0);
+    EXPECT_TRUE(board.ergebnisEnabled());
+    // Still captured: the move reaches tile 0 but no drag is going on.
+    board.moveTo(5000, 5000);
+    EXPECT_EQ(board.atomLeft(0), board.slotLeft(0));
+    board.release(MouseButton::Left);
+    EXPECT_EQ(puzzle.stand().Platz[0], 0);
+    EXPECT_TRUE(board.ergebnisEnabled());
+    EXPECT_TRUE(board.mTestEnabled());
+}
+
+TEST_F(Drag, AMoveOverAnotherTileOrWithoutADragIsIgnored) {
+    starte();
+    board.moveTo(840 + 720 * 2 + 100, 1100); // hover, no button
+    puzzle.AtomMouseMove(2, MouseButton::Left, KeinModifier, 500, 500);
+    EXPECT_EQ(board.atomLeft(2), 840 + 720 * 2);
+    board.pressOnAtom(2, 100, 100);
+    puzzle.AtomMouseMove(3, MouseButton::Left, KeinModifier, 500, 500);
+    EXPECT_EQ(board.atomLeft(3), 840 + 720 * 3);
+    EXPECT_EQ(board.atomLeft(2), 840 + 720 * 2);
+}
+
+} // namespace
+} // namespace quirlex
