@@ -17,7 +17,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B build -DQUIRLEX_BENCH=ON -DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON -DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build -j $(JOBS)
 
 run: build
@@ -27,7 +27,7 @@ test: build
 	$(CTEST) build
 
 test-sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON \
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON -DQUIRLEX_UI=ON \
 		-DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	$(CTEST) build-sanitize

@@ -1,0 +1,15 @@
+#include "runtime/RandomSource.h"
+#include "ui/Application.h"
+#include "ui/PuzzleWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    quirlex::ui::setUpApplication(app);
+
+    quirlex::ClockRandomSource zufall;
+    quirlex::ui::PuzzleWindow window(zufall, {QUIRLEX_AUTHOR, QUIRLEX_EMAIL});
+    window.show();
+    return QApplication::exec();
+}

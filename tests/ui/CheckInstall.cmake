@@ -1,0 +1,28 @@
+# Installs the build into an empty folder and checks that the program and its desktop
+# integration land where desktops look for them.
+# cmake -DBUILD=dir -DPREFIX=dir -DBINDIR=bin -DDATADIR=share -DAPP_ID=id -P CheckInstall.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(file
+        ${BINDIR}/quirlex
+        ${DATADIR}/applications/${APP_ID}.desktop
+        ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
+        ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
+    if(NOT EXISTS ${PREFIX}/${file})
+        message(FATAL_ERROR "not installed: ${file}")
+    endif()
+endforeach()
+execute_process(COMMAND test -x ${PREFIX}/${BINDIR}/quirlex RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${BINDIR}/quirlex is not executable")
+endif()
+file(READ ${PREFIX}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml metainfo)
+if(metainfo MATCHES "@[A-Z_]+@")
+    message(FATAL_ERROR "metainfo not configured: ${CMAKE_MATCH_0}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
+message(STATUS "installed: the program, its desktop entry, icon and metainfo")

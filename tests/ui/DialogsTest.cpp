@@ -1,0 +1,80 @@
+#include "ui/Dialogs.h"
+
+#include "ModalAnswerer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace quirlex::test {
+namespace {
+
+using Action = ModalAnswerer::Action;
+
+TEST(MessageBoxDialog, ShowsTextAndTitleWithOneOkButtonAndNoIcon) {
+    struct Fall {
+        QString titel;
+        QString erwarteterTitel;
+    };
+    const Fall faelle[]{
+        {"Quirlex", "Quirlex"}, {"Anderer Titel", "Anderer Titel"}, {"", "Quirlex"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.titel.toStdString());
+        ModalAnswerer answerer;
+        // "<b>" stays as typed: the box shows plain text.
+        ui::showMessage(nullptr, QStringLiteral("Größe <b>ändern</b>"), fall.titel);
+        ASSERT_EQ(answerer.boxes().size(), 1u);
+        const ModalAnswerer::Box& box = answerer.boxes().front();
+        EXPECT_EQ(box.text, "Größe <b>ändern</b>");
+        EXPECT_EQ(box.title, fall.erwarteterTitel);
+        EXPECT_EQ(box.buttons, QStringList{"OK"});
+        EXPECT_FALSE(box.icon);
+    }
+}
+
+TEST(InputBoxDialog, ReturnsTheTextOnOkAndTheEmptyTextOtherwise) {
+    struct Fall {
+        const char* was;
+        ModalAnswerer::Answer antwort;
+        QString ergebnis;
+    };
+    const Fall faelle[]{
+        {"typed and OK", {Action::Ok, QStringLiteral("7,5")}, QStringLiteral("7,5")},
+        {"umlauts", {Action::Ok, QStringLiteral("fünf")}, QStringLiteral("fünf")},
+        {"Abbrechen", {Action::Cancel, {}}, QString()},
+        {"closed", {Action::Close, {}}, QString()},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        ModalAnswerer answerer;
+        answerer.answer(fall.antwort);
+        const QString antwort = ui::askText(nullptr, QStringLiteral("Wie groß?"),
+                                            QStringLiteral("Quirlex"), QStringLiteral("10"));
+        EXPECT_EQ(antwort, fall.ergebnis);
+        ASSERT_EQ(answerer.boxes().size(), 1u);
+        const ModalAnswerer::Box& box = answerer.boxes().front();
+        EXPECT_TRUE(box.input);
+        EXPECT_EQ(box.title, "Quirlex");
+        EXPECT_EQ(box.text, "Wie groß?");
+        EXPECT_EQ(box.defaultText, "10");
+        EXPECT_EQ(box.buttons, (QStringList{"OK", "Abbrechen"}));
+    }
+}
+
+// Qt's own texts, such as the context menu of the input box's entry field, are German too.
+TEST(QtTexts, AreGerman) {
+    QLineEdit entry;
+    const std::unique_ptr<QMenu> menu(entry.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts << action->text().section('\t', 0, 0).remove('&');
+    }
+    EXPECT_TRUE(texts.contains("Rückgängig")) << texts.join(", ").toStdString();
+    EXPECT_TRUE(texts.contains("Einfügen")) << texts.join(", ").toStdString();
+}
+
+} // namespace
+} // namespace quirlex::test

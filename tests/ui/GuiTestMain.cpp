@@ -1,0 +1,21 @@
+#include "ui/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+// The GUI tests run on Qt's offscreen platform at scale 1, whatever the desktop they are
+// started from: an inherited platform theme can open native dialogs that the offscreen
+// platform never shows, and a scale factor would change every pixel the tests look at.
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    QApplication app(argc, argv);
+    quirlex::ui::setUpApplication(app);
+    // The cases open and close windows one after the other in one process.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

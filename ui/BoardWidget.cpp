@@ -1,0 +1,118 @@
+#include "ui/BoardWidget.h"
+
+#include "ui/Fonts.h"
+#include "ui/MouseLabel.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+
+namespace quirlex::ui {
+namespace {
+
+const QColor Rot(255, 0, 0);
+const QColor Weiss(255, 255, 255);
+const QColor Gruen(0, 255, 0);
+
+void fillBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Lines and rectangles are filled widgets in the toolkit's foreground colour, so that they
+// take part in the stacking order like the labels.
+QWidget* addShape(QWidget* board, const QString& name, const QRect& pixels) {
+    auto* shape = new QWidget(board);
+    shape->setObjectName(name);
+    shape->setGeometry(pixels);
+    fillBackground(shape, board->palette().color(QPalette::WindowText));
+    return shape;
+}
+
+// A disabled tile shows its text and border halfway faded into the green, not in the
+// pale grey of the style: at the end of a game the tiles show the solution, which must
+// stay legible.
+void fadeWhenDisabled(QLabel* tile) {
+    QPalette palette = tile->palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                     QColor((text.red() + Gruen.red()) / 2, (text.green() + Gruen.green()) / 2,
+                            (text.blue() + Gruen.blue()) / 2));
+    tile->setPalette(palette);
+}
+
+template <class Label>
+Label* addLabel(QWidget* board, const QString& name, const QRect& pixels, const QColor& background,
+                bool border, Qt::Alignment alignment, const QString& caption = {}) {
+    auto* label = new Label(board);
+    label->setObjectName(name);
+    label->setGeometry(pixels);
+    fillBackground(label, background);
+    if (border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    return label;
+}
+
+QRect feldPixels(float left, float top) {
+    return toPixels(layout::Rechteck{left, top, layout::FeldBreite, layout::FeldHoehe});
+}
+
+// Control arrays are named like their members: Atom0, Btom10, Line2_11, Shape1_0 (the
+// underscore keeps Line2_1 apart from a Line21).
+QString indexed(const char* array, int index, bool separated = false) {
+    return QString::fromLatin1(array) + (separated ? QStringLiteral("_") : QString()) +
+           QString::number(index);
+}
+
+} // namespace
+
+BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
+    setFixedSize(toPixels(layout::ClientBreite), toPixels(layout::ClientHoehe));
+    fillBackground(this, Rot);
+    setFont(labelFont());
+
+    // Created from the bottom of the stacking order up: the tiles lie above everything.
+    for (int j = 0; j < layout::AtomAnzahl; ++j) {
+        btome_[static_cast<std::size_t>(j)] = addLabel<QLabel>(
+            this, indexed("Btom", j), feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss, true,
+            Qt::AlignCenter);
+    }
+    addLabel<QLabel>(this, QStringLiteral("Label1"), toPixels(layout::Label1), Rot, false,
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
+    ergebnis_ =
+        addLabel<MouseLabel>(this, QStringLiteral("Ergebnis"), toPixels(layout::Ergebnis), Rot,
+                             false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    // The target stays legible while it does not take clicks.
+    QPalette target = ergebnis_->palette();
+    target.setColor(QPalette::Disabled, QPalette::WindowText,
+                    target.color(QPalette::Active, QPalette::WindowText));
+    ergebnis_->setPalette(target);
+
+    addShape(this, QStringLiteral("Line1"),
+             linePixels(layout::Line1X1, layout::Line1Y, layout::Line1X2, layout::Line1Y));
+    for (int k = 0; k < layout::MarkerAnzahl; ++k) {
+        const float x = layout::markerX(k);
+        line2_[static_cast<std::size_t>(k)] = addShape(
+            this, indexed("Line2", k, true), linePixels(x, layout::MarkerY1, x, layout::MarkerY2));
+    }
+    addShape(this, indexed("Shape1", 0, true), toPixels(layout::Shape1Links));
+    addShape(this, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts));
+
+    for (int i = 0; i < layout::AtomAnzahl; ++i) {
+        auto* atom = addLabel<MouseLabel>(this, indexed("Atom", i),
+                                          feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,
+                                          true, Qt::AlignCenter, QStringLiteral("("));
+        fadeWhenDisabled(atom);
+        // Moves are reported also while no button is held, as the game's events expect.
+        atom->setMouseTracking(true);
+        atome_[static_cast<std::size_t>(i)] = atom;
+    }
+}
+
+} // namespace quirlex::ui

@@ -1,0 +1,37 @@
+#include "ui/Dialogs.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace quirlex::ui {
+namespace {
+
+QString titleOrDefault(const QString& title) {
+    return title.isEmpty() ? ProgrammTitel : title;
+}
+
+} // namespace
+
+void showMessage(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(parent);
+    box.setWindowTitle(titleOrDefault(title));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.exec();
+}
+
+QString askText(QWidget* parent, const QString& prompt, const QString& title,
+                const QString& defaultText) {
+    QInputDialog box(parent);
+    box.setWindowTitle(titleOrDefault(title));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+} // namespace quirlex::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The game's two modal boxes. Their buttons carry German captions of their own, so the
+// boxes read the same whatever translation of Qt is installed.
+namespace quirlex::ui {
+
+// The program's title, for boxes that are given none.
+inline const QString ProgrammTitel = QStringLiteral("Quirlex");
+
+// The text as plain text, the title, one button "OK", no icon. Returns once it is closed.
+void showMessage(QWidget* parent, const QString& text, const QString& title);
+
+// The prompt, the title, an entry with the default text, "OK" and "Abbrechen". Returns the
+// entered text, or the empty text when the box is cancelled or closed.
+QString askText(QWidget* parent, const QString& prompt, const QString& title,
+                const QString& defaultText);
+
+} // namespace quirlex::ui

@@ -1,0 +1,41 @@
+#include "ui/MenuTree.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quirlex::ui {
+namespace {
+
+// The captions hold no "&", so Qt underlines no letter and binds no Alt key.
+QAction* addItem(QWidget& menu, const char* name, const char* caption) {
+    auto* action = new QAction(QString::fromUtf8(caption), &menu);
+    action->setObjectName(QString::fromLatin1(name));
+    menu.addAction(action);
+    return action;
+}
+
+template <class Parent> QMenu* addSubmenu(Parent& parent, const char* name, const char* caption) {
+    auto* menu = parent.addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+MenuItems buildMenuTree(QMenuBar& bar) {
+    MenuItems menu{};
+    menu.mNeu = addItem(bar, "MNeu", "Neues Spiel");
+    menu.mTest = addItem(bar, "MTest", "Term testen");
+    QMenu* einstellungen = addSubmenu(bar, "MEinstellungen", "Einstellungen");
+    menu.mMax = addItem(*einstellungen, "MMax", "Maximum");
+    QMenu* stellen = addSubmenu(*einstellungen, "MStellen", "Dezimalstellen");
+    menu.m0 = addItem(*stellen, "M0", "0");
+    menu.m1 = addItem(*stellen, "M1", "1");
+    menu.mInfo = addItem(bar, "MInfo", "Info");
+    menu.mEnde = addItem(bar, "MEnde", "Ende");
+    return menu;
+}
+
+} // namespace quirlex::ui

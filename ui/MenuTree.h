@@ -1,0 +1,22 @@
+#pragma once
+
+class QAction;
+class QMenuBar;
+
+namespace quirlex::ui {
+
+// The menu items that run a routine of the game; each is named like its item (MNeu, ...).
+struct MenuItems {
+    QAction* mNeu;
+    QAction* mTest;
+    QAction* mMax;
+    QAction* m0;
+    QAction* m1;
+    QAction* mInfo;
+    QAction* mEnde;
+};
+
+// Fills the bar with the game's menu tree: no check marks, no shortcuts, no mnemonics.
+MenuItems buildMenuTree(QMenuBar& bar);
+
+} // namespace quirlex::ui

@@ -1,0 +1,188 @@
+#include "ui/PuzzleWindow.h"
+
+#include "ui/BoardWidget.h"
+#include "ui/Dialogs.h"
+#include "ui/MouseLabel.h"
+#include "ui/Twips.h"
+
+#include <cstdint>
+#include <utility>
+
+#include <QAction>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace quirlex::ui {
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The three buttons the game knows; the game gets the ones held, or none.
+MouseButton gameButtons(Qt::MouseButtons buttons) {
+    std::uint8_t bits = 0;
+    if (buttons & Qt::LeftButton) {
+        bits |= static_cast<std::uint8_t>(MouseButton::Left);
+    }
+    if (buttons & Qt::RightButton) {
+        bits |= static_cast<std::uint8_t>(MouseButton::Right);
+    }
+    if (buttons & Qt::MiddleButton) {
+        bits |= static_cast<std::uint8_t>(MouseButton::Middle);
+    }
+    return static_cast<MouseButton>(bits);
+}
+
+int gameModifiers(Qt::KeyboardModifiers modifiers) {
+    int keys = KeinModifier;
+    if (modifiers & Qt::ShiftModifier) {
+        keys |= Shift;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        keys |= Ctrl;
+    }
+    if (modifiers & Qt::AltModifier) {
+        keys |= Alt;
+    }
+    return keys;
+}
+
+// Only the close button: the size is fixed, so neither minimising nor maximising is offered.
+constexpr Qt::WindowFlags FensterArt = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
+    : QMainWindow(parent, FensterArt), board_(new BoardWidget(this)),
+      menu_(buildMenuTree(*menuBar())), puzzle_(*this, zufall, std::move(autor)) {
+    setWindowTitle(ProgrammTitel);
+    // The board hangs below the menu bar, so the bar stays inside the window everywhere.
+    menuBar()->setNativeMenuBar(false);
+    setCentralWidget(board_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    bindTiles();
+    bindMenu();
+    puzzle_.Start();
+}
+
+void PuzzleWindow::bindTiles() {
+    using Routine = void (Puzzle::*)(int, MouseButton, int, float, float);
+    // A press or a release of a button that the game does not know is no event for it.
+    const auto forward = [this](int i, Routine routine, bool buttonNeeded) {
+        return [this, i, routine, buttonNeeded](Qt::MouseButtons buttons,
+                                                Qt::KeyboardModifiers keys, QPointF at) {
+            const MouseButton taste = gameButtons(buttons);
+            if (!buttonNeeded || taste != MouseButton{}) {
+                (puzzle_.*routine)(i, taste, gameModifiers(keys), toTwips(at.x()), toTwips(at.y()));
+            }
+        };
+    };
+    for (int i = 0; i < layout::AtomAnzahl; ++i) {
+        MouseLabel* atom = board_->atom(i);
+        connect(atom, &MouseLabel::pressed, this, forward(i, &Puzzle::AtomMouseDown, true));
+        connect(atom, &MouseLabel::moved, this, forward(i, &Puzzle::AtomMouseMove, false));
+        connect(atom, &MouseLabel::released, this, forward(i, &Puzzle::AtomMouseUp, true));
+    }
+    connect(board_->ergebnis(), &MouseLabel::clicked, this, [this] { puzzle_.ErgebnisClick(); });
+}
+
+void PuzzleWindow::bindMenu() {
+    connect(menu_.mNeu, &QAction::triggered, this, [this] { puzzle_.MNeu(); });
+    connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
+    connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
+    connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
+    connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
+    connect(menu_.mInfo, &QAction::triggered, this, [this] { puzzle_.MInfo(); });
+    connect(menu_.mEnde, &QAction::triggered, this, [this] { puzzle_.MEnde(); });
+}
+
+float PuzzleWindow::atomLeft(int i) const {
+    return toTwips(board_->atom(i)->x());
+}
+
+float PuzzleWindow::atomTop(int i) const {
+    return toTwips(board_->atom(i)->y());
+}
+
+void PuzzleWindow::setAtomLeft(int i, float left) {
+    MouseLabel* atom = board_->atom(i);
+    atom->move(toPixels(left), atom->y());
+}
+
+void PuzzleWindow::setAtomTop(int i, float top) {
+    MouseLabel* atom = board_->atom(i);
+    atom->move(atom->x(), toPixels(top));
+}
+
+std::string PuzzleWindow::atomCaption(int i) const {
+    return board_->atom(i)->text().toStdString();
+}
+
+void PuzzleWindow::setAtomCaption(int i, std::string_view caption) {
+    board_->atom(i)->setText(fromUtf8(caption));
+}
+
+void PuzzleWindow::setAtomEnabled(int i, bool enabled) {
+    board_->atom(i)->setEnabled(enabled);
+}
+
+void PuzzleWindow::raiseAtom(int i) {
+    board_->atom(i)->raise();
+}
+
+float PuzzleWindow::slotLeft(int j) const {
+    return toTwips(board_->btom(j)->x());
+}
+
+float PuzzleWindow::slotTop(int j) const {
+    return toTwips(board_->btom(j)->y());
+}
+
+float PuzzleWindow::markerX1(int k) const {
+    return toTwips(board_->line2(k)->x());
+}
+
+float PuzzleWindow::markerY1(int k) const {
+    return toTwips(board_->line2(k)->y());
+}
+
+void PuzzleWindow::setErgebnisCaption(std::string_view caption) {
+    board_->ergebnis()->setText(fromUtf8(caption));
+}
+
+void PuzzleWindow::setErgebnisEnabled(bool enabled) {
+    board_->ergebnis()->setEnabled(enabled);
+}
+
+void PuzzleWindow::setMTestEnabled(bool enabled) {
+    menu_.mTest->setEnabled(enabled);
+}
+
+void PuzzleWindow::setCaption(std::string_view caption) {
+    setWindowTitle(fromUtf8(caption));
+}
+
+float PuzzleWindow::outerWidth() const {
+    return toTwips(frameGeometry().width());
+}
+
+float PuzzleWindow::outerHeight() const {
+    return toTwips(frameGeometry().height());
+}
+
+void PuzzleWindow::close() {
+    QMainWindow::close();
+}
+
+void PuzzleWindow::messageBox(std::string_view text, std::string_view title) {
+    showMessage(this, fromUtf8(text), fromUtf8(title));
+}
+
+std::string PuzzleWindow::inputBox(std::string_view prompt, std::string_view title,
+                                   std::string_view defaultText) {
+    return askText(this, fromUtf8(prompt), fromUtf8(title), fromUtf8(defaultText)).toStdString();
+}
+
+} // namespace quirlex::ui

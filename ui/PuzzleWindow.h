@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/Board.h"
+#include "game/Puzzle.h"
+#include "ui/MenuTree.h"
+
+#include <QMainWindow>
+
+namespace quirlex {
+class RandomSource;
+}
+
+namespace quirlex::ui {
+
+class BoardWidget;
+
+// The program's only window: the menu bar above the board. It is the Qt board of the game:
+// its game, a Puzzle, reads and writes the controls through the Board operations, and every
+// event of a tile, of the target and of the menu goes to the routine of the game that it
+// is bound to. The game starts when the window is made, before it is first shown.
+class PuzzleWindow final : public QMainWindow, public Board {
+    Q_OBJECT
+
+public:
+    PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent = nullptr);
+
+    const Puzzle& puzzle() const noexcept { return puzzle_; }
+
+    float atomLeft(int i) const override;
+    float atomTop(int i) const override;
+    void setAtomLeft(int i, float left) override;
+    void setAtomTop(int i, float top) override;
+    std::string atomCaption(int i) const override;
+    void setAtomCaption(int i, std::string_view caption) override;
+    void setAtomEnabled(int i, bool enabled) override;
+    void raiseAtom(int i) override;
+
+    float slotLeft(int j) const override;
+    float slotTop(int j) const override;
+    float markerX1(int k) const override;
+    float markerY1(int k) const override;
+
+    void setErgebnisCaption(std::string_view caption) override;
+    void setErgebnisEnabled(bool enabled) override;
+    void setMTestEnabled(bool enabled) override;
+
+    void setCaption(std::string_view caption) override;
+    float outerWidth() const override;
+    float outerHeight() const override;
+    void close() override;
+
+    void messageBox(std::string_view text, std::string_view title) override;
+    std::string inputBox(std::string_view prompt, std::string_view title,
+                         std::string_view defaultText) override;
+
+private:
+    void bindTiles();
+    void bindMenu();
+
+    BoardWidget* board_;
+    MenuItems menu_;
+    Puzzle puzzle_;
+};
+
+} // namespace quirlex::ui
