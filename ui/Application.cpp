@@ -4,17 +4,37 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QPixmap>
+#include <QResource>
 #include <QTranslator>
 
 namespace quirlex::ui {
+namespace {
+
+// The icon in the sizes rendered at build time, as raw premultiplied ARGB32 pixels.
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {QUIRLEX_ICON_SIZES}) {
+        const QByteArray pixels =
+            QResource(QStringLiteral(":/icons/quirlex-%1.argb").arg(size)).uncompressedData();
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                           QImage::Format_ARGB32_Premultiplied);
+        // fromImage copies the pixels before `pixels` goes.
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+} // namespace
 
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quirlex"));
     QApplication::setApplicationVersion(QStringLiteral(QUIRLEX_VERSION));
     // Ties the windows to the installed desktop entry (Wayland's app id, for one).
     QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quirlex.svg")));
+    QApplication::setWindowIcon(programIcon());
     registerFontSubstitutes();
 
     // The interface is German whatever the locale, so Qt's own texts are too. Without the

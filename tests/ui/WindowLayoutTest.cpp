@@ -70,7 +70,7 @@ TEST_F(WindowLayout, WindowHasAFixedSizeAndOnlyACloseButton) {
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_FALSE(window_->windowIcon().pixmap(32).isNull()) << "the SVG icon did not load";
+    EXPECT_FALSE(window_->windowIcon().pixmap(32).isNull()) << "the icon did not load";
 }
 
 // Colours read back from the drawn window, at points in board pixels.

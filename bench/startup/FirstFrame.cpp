@@ -1,0 +1,46 @@
+#include "FirstFrame.h"
+
+#include <cstdlib>
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Children paint in creation order, each after its parent: the last visible child of the
+// last visible child ... is painted last.
+QWidget* lastDrawn(QWidget* widget) {
+    for (;;) {
+        QWidget* last = nullptr;
+        for (QObject* child : widget->children()) {
+            if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow() && w->isVisible()) {
+                last = w;
+            }
+        }
+        if (last == nullptr) {
+            return widget;
+        }
+        widget = last;
+    }
+}
+
+class ExitOnPaint : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            // Once this paint and the flush of its frame are done.
+            QTimer::singleShot(0, [] { std::_Exit(0); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void exitAfterFirstFrame(QWidget& window) {
+    window.show();
+    lastDrawn(&window)->installEventFilter(new ExitOnPaint(&window));
+}

@@ -1,0 +1,16 @@
+// The game's window as the program starts it, ending at its first frame.
+#include "FirstFrame.h"
+#include "runtime/RandomSource.h"
+#include "ui/Application.h"
+#include "ui/PuzzleWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    quirlex::ui::setUpApplication(app);
+    quirlex::ClockRandomSource zufall;
+    quirlex::ui::PuzzleWindow window(zufall, {"Quirlex", "quirlex@example.org"});
+    exitAfterFirstFrame(window);
+    return QApplication::exec();
+}
