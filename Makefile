@@ -32,8 +32,16 @@ test-sanitize: deps
 	@cmake --build build-sanitize -j $(JOBS)
 	$(CTEST) build-sanitize
 
+STARTUP = ./build/bench/startup/startup_compare 100 \
+	./build/bench/startup/startup_game ./build/bench/startup/startup_bare
+
 bench: build
 	./build/bench/quirlex_bench
+	QT_QPA_PLATFORM=offscreen ./build/bench/quirlex_ui_bench
+	@echo "== start-up, offscreen platform"
+	@QT_QPA_PLATFORM=offscreen $(STARTUP)
+	@echo "== start-up, X server (Xvfb)"
+	@xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP)
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
