@@ -35,13 +35,16 @@ test-sanitize: deps
 STARTUP = ./build/bench/startup/startup_compare 100 \
 	./build/bench/startup/startup_game ./build/bench/startup/startup_bare
 
+BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+	--benchmark_enable_random_interleaving=true
+
+# Every benchmark runs, also after one that misses its target; then the run fails.
 bench: build
-	./build/bench/quirlex_bench
-	QT_QPA_PLATFORM=offscreen ./build/bench/quirlex_ui_bench
-	@echo "== start-up, offscreen platform"
-	@QT_QPA_PLATFORM=offscreen $(STARTUP)
-	@echo "== start-up, X server (Xvfb)"
-	@xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP)
+	@./build/bench/quirlex_bench $(BENCH_FLAGS); term=$$?; \
+	QT_QPA_PLATFORM=offscreen ./build/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
+	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); \
+	echo "== start-up, X server (Xvfb)"; xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP); \
+	test $$term -eq 0 && test $$ui -eq 0
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -1,59 +1,106 @@
 #include "bench/BenchSummary.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <iostream>
 #include <ostream>
+#include <sstream>
 
 namespace quirlex::bench {
 namespace {
 
-constexpr double kTermRatioTarget = 0.25;
-constexpr double kLengthGrowthTarget = 1.5;
+std::string nameOf(const benchmark::BenchmarkReporter::Run& run) {
+    return run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+}
+
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t mitte = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mitte] : (values[mitte - 1] + values[mitte]) / 2;
+}
+
+std::string nanoseconds(double seconds) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(seconds < 1e-6 ? 1 : 0) << seconds * 1e9 << " ns";
+    return text.str();
+}
 
 } // namespace
 
+void countPerItem(benchmark::State& state, std::size_t itemsPerIteration) {
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(itemsPerIteration),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+}
+
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        const auto counter = run.counters.find("per_item");
-        if (run.run_type == Run::RT_Iteration && !run.error_occurred &&
-            counter != run.counters.end()) {
-            perItem_[run.run_name.function_name +
-                     (run.run_name.args.empty() ? "" : "/" + run.run_name.args)]
-                .push_back(counter->second.value);
+        if (run.error_occurred) {
+            continue;
+        }
+        for (const auto& [counter, value] : run.counters) {
+            if (run.run_type == Run::RT_Iteration) {
+                samples_[nameOf(run)][counter].push_back(value.value);
+            } else if (run.aggregate_name == "median") {
+                medians_[nameOf(run)][counter] = value.value;
+            }
         }
     }
     ConsoleReporter::ReportRuns(runs);
 }
 
-double SummaryReporter::perItem(const std::string& name) const {
-    const auto found = perItem_.find(name);
-    if (found == perItem_.end()) {
+double SummaryReporter::median(const std::string& benchmark, const std::string& counter) const {
+    if (const auto found = medians_.find(benchmark); found != medians_.end()) {
+        const auto value = found->second.find(counter);
+        return value == found->second.end() ? 0 : value->second;
+    }
+    const auto found = samples_.find(benchmark);
+    if (found == samples_.end()) {
         return 0;
     }
-    std::vector<double> values = found->second;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    const auto values = found->second.find(counter);
+    return values == found->second.end() ? 0 : medianOf(values->second);
 }
 
-bool SummaryReporter::printTargets(std::ostream& out) const {
+void SummaryReporter::printFigures(std::ostream& out, const std::vector<Figure>& figures) const {
+    for (const Figure& figure : figures) {
+        const double value = median(figure.benchmark, figure.counter);
+        if (value > 0) {
+            out << figure.what << ": " << value << '\n';
+        }
+    }
+}
+
+bool SummaryReporter::printTargets(std::ostream& out,
+                                   const std::vector<RatioTarget>& targets) const {
     bool met = true;
-    const auto line = [&](const std::string& what, double ours, double theirs, double target) {
+    for (const RatioTarget& target : targets) {
+        const double ours = median(target.ours);
+        const double theirs = median(target.theirs);
         if (ours <= 0 || theirs <= 0) {
-            return; // filtered out or failed
+            continue; // filtered out or failed
         }
         const double ratio = ours / theirs;
-        const bool ok = ratio <= target;
+        const bool ok = ratio <= target.limit;
         met = met && ok;
-        out << what << ": " << ratio << " (target <= " << target << ", " << (ok ? "met" : "MISSED")
-            << ")\n";
-    };
-    line("Quirlex / muparser, time per puzzle term", perItem("BM_Quirlex_PuzzleTerms"),
-         perItem("BM_MuParser_PuzzleTerms"), kTermRatioTarget);
-    for (const char* shape : {"BM_Quirlex_Nested", "BM_Quirlex_Sum"}) {
-        line(std::string(shape) + ", time per character 32767 / 1000",
-             perItem(std::string(shape) + "/32767"), perItem(std::string(shape) + "/1000"),
-             kLengthGrowthTarget);
+        out << target.what << ": " << ratio << " (" << nanoseconds(ours) << " / "
+            << nanoseconds(theirs) << ", target <= " << target.limit << ", "
+            << (ok ? "met" : "MISSED") << ")\n";
     }
     return met;
+}
+
+int runWithSummary(int argc, char** argv, const std::vector<Figure>& figures,
+                   const std::vector<RatioTarget>& targets) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printFigures(std::cout, figures);
+    return reporter.printTargets(std::cout, targets) ? 0 : 1;
 }
 
 } // namespace quirlex::bench

@@ -4,18 +4,10 @@
 
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <iostream>
 #include <muParser.h>
 
 namespace quirlex::bench {
 namespace {
-
-// Seconds per item of work, for the summary of targets.
-void countPerItem(benchmark::State& state, std::size_t itemsPerIteration) {
-    state.counters["per_item"] = benchmark::Counter(static_cast<double>(itemsPerIteration),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
-}
 
 // Writes each text into one Term, as the game does with its puzzle term, and checks the
 // judgement and the value against the working list's inside the timed loop.
@@ -98,14 +90,3 @@ BENCHMARK(BM_Quirlex_Sum)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(32767);
 
 } // namespace
 } // namespace quirlex::bench
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    quirlex::bench::SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.printTargets(std::cout) ? 0 : 1;
-}

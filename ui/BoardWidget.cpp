@@ -77,16 +77,21 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     fillBackground(this, Rot);
     setFont(labelFont());
 
-    // Created from the bottom of the stacking order up: the tiles lie above everything.
+    // The controls that never move lie on a transparent layer of their own, below the tiles.
+    // Each move of a tile makes Qt work out again which parts of the board its children
+    // cover; the layer keeps its share of that worked out, so a drag costs far less.
+    auto* unten = new QWidget(this);
+    unten->setGeometry(rect());
+
     for (int j = 0; j < layout::AtomAnzahl; ++j) {
         btome_[static_cast<std::size_t>(j)] = addLabel<QLabel>(
-            this, indexed("Btom", j), feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss, true,
-            Qt::AlignCenter);
+            unten, indexed("Btom", j), feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss,
+            true, Qt::AlignCenter);
     }
-    addLabel<QLabel>(this, QStringLiteral("Label1"), toPixels(layout::Label1), Rot, false,
+    addLabel<QLabel>(unten, QStringLiteral("Label1"), toPixels(layout::Label1), Rot, false,
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
     ergebnis_ =
-        addLabel<MouseLabel>(this, QStringLiteral("Ergebnis"), toPixels(layout::Ergebnis), Rot,
+        addLabel<MouseLabel>(unten, QStringLiteral("Ergebnis"), toPixels(layout::Ergebnis), Rot,
                              false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
     // The target stays legible while it does not take clicks.
     QPalette target = ergebnis_->palette();
@@ -94,16 +99,17 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
                     target.color(QPalette::Active, QPalette::WindowText));
     ergebnis_->setPalette(target);
 
-    addShape(this, QStringLiteral("Line1"),
+    addShape(unten, QStringLiteral("Line1"),
              linePixels(layout::Line1X1, layout::Line1Y, layout::Line1X2, layout::Line1Y));
     for (int k = 0; k < layout::MarkerAnzahl; ++k) {
         const float x = layout::markerX(k);
         line2_[static_cast<std::size_t>(k)] = addShape(
-            this, indexed("Line2", k, true), linePixels(x, layout::MarkerY1, x, layout::MarkerY2));
+            unten, indexed("Line2", k, true), linePixels(x, layout::MarkerY1, x, layout::MarkerY2));
     }
-    addShape(this, indexed("Shape1", 0, true), toPixels(layout::Shape1Links));
-    addShape(this, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts));
+    addShape(unten, indexed("Shape1", 0, true), toPixels(layout::Shape1Links));
+    addShape(unten, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts));
 
+    // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         auto* atom = addLabel<MouseLabel>(this, indexed("Atom", i),
                                           feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,

@@ -42,8 +42,13 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPixelGeometry) {
         SCOPED_TRACE(platz.name.toStdString());
         const QWidget* widget = control(platz.name);
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->geometry(), platz.pixels);
-        EXPECT_EQ(widget->parentWidget(), window_->centralWidget());
+        const QWidget* board = window_->centralWidget();
+        EXPECT_EQ(QRect(widget->mapTo(board, QPoint(0, 0)), widget->size()), platz.pixels);
+        // Its parent is the client area or a layer that covers exactly that, so the client
+        // area clips it.
+        const QWidget* parent = widget->parentWidget();
+        ASSERT_TRUE(parent == board ||
+                    (parent->parentWidget() == board && parent->geometry() == board->rect()));
     }
 }
 
