@@ -10,9 +10,11 @@ const QString LabelFamily = QStringLiteral("Comic Sans MS");
 QFont labelFont() {
     QFont font(LabelFamily, 12, QFont::Normal, false);
     font.setStyleHint(QFont::SansSerif);
-    // The labels show only digits, signs and brackets, which every font has: without
-    // merging, Qt need not work out a list of fallback fonts, a good part of start-up.
-    font.setStyleStrategy(QFont::NoFontMerging);
+    // The labels show only digits, signs, commas and brackets, which every font has and
+    // none needs shaped: without merging, Qt need not work out a list of fallback fonts, a
+    // good part of start-up, and without shaping each repaint of a tile during a drag
+    // lays out its text faster.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     return font;
 }
 
