@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -23,23 +24,30 @@ const QPoint Griff(24, 16);
 // One mouse move, alternately forth and back, so the tile stays on the rack.
 const QPoint Schritt(8, 4);
 
-// Counts the paint events of one widget, so that a run proves every move was drawn. Qt
-// moves an opaque widget by copying its pixels; what is painted is the part of its parent
-// that the move uncovers.
+// Counts the paint events of a window's widgets, so that a run proves every move was
+// drawn. Qt moves an opaque widget by copying its pixels; what is painted is the part of
+// the widgets below it that the move uncovers.
 class PaintCounter final : public QObject {
 public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    explicit PaintCounter(QWidget* window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
     long long paints() const noexcept { return paints_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            ++paints_;
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget != nullptr && widget->window() == window_) {
+                ++paints_;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QWidget* window_;
     long long paints_ = 0;
 };
 
@@ -79,26 +87,26 @@ void dragMoves(benchmark::State& state, QWidget& window, QWidget* tile) {
         return;
     }
     QWindow* handle = window.windowHandle();
-    const PaintCounter counter(tile->parentWidget());
+    const PaintCounter counter(&window);
     const QPoint heim = tile->pos();
     QPoint zeiger = tile->mapTo(&window, Griff);
     QTest::mousePress(handle, Qt::LeftButton, {}, zeiger);
-    const long long vorher = counter.paints();
     QPoint schritt = Schritt;
     for (auto _ : state) {
+        const long long vorher = counter.paints();
         zeiger += schritt;
         QTest::mouseMove(handle, zeiger);
         if (tile->pos() != (schritt == Schritt ? heim + Schritt : heim)) {
             state.SkipWithError("the tile did not follow the mouse");
             break;
         }
+        if (counter.paints() == vorher) {
+            state.SkipWithError("a move was not painted");
+            break;
+        }
         schritt = -schritt;
     }
-    const long long gemalt = counter.paints() - vorher;
     QTest::mouseRelease(handle, Qt::LeftButton, {}, zeiger);
-    if (gemalt < static_cast<long long>(state.iterations())) {
-        state.SkipWithError("a move was not painted");
-    }
     countPerItem(state, 1);
 }
 

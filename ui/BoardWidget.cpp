@@ -74,14 +74,15 @@ QString indexed(const char* array, int index, bool separated = false) {
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     setFixedSize(toPixels(layout::ClientBreite), toPixels(layout::ClientHoehe));
-    fillBackground(this, Rot);
     setFont(labelFont());
 
-    // The controls that never move lie on a transparent layer of their own, below the tiles.
-    // Each move of a tile makes Qt work out again which parts of the board its children
-    // cover; the layer keeps its share of that worked out, so a drag costs far less.
+    // The red ground and the controls that never move form a layer of their own, below the
+    // tiles. Each move of a tile makes Qt work out again which parts of the board its
+    // children cover: the layer covers all of it, so that is one rectangle and the tiles,
+    // while what the layer's own many controls cover stays worked out. A drag costs far less.
     auto* unten = new QWidget(this);
     unten->setGeometry(rect());
+    fillBackground(unten, Rot);
 
     for (int j = 0; j < layout::AtomAnzahl; ++j) {
         btome_[static_cast<std::size_t>(j)] = addLabel<QLabel>(
