@@ -19,10 +19,11 @@ QIcon programIcon() {
     for (const int size : {QUIRLEX_ICON_SIZES}) {
         const QByteArray pixels =
             QResource(QStringLiteral(":/icons/quirlex-%1.argb").arg(size)).uncompressedData();
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
-                           QImage::Format_ARGB32_Premultiplied);
-        // fromImage copies the pixels before `pixels` goes.
-        icon.addPixmap(QPixmap::fromImage(image));
+        const QImage view(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                          QImage::Format_ARGB32_Premultiplied);
+        // The view only borrows the resource's buffer, which goes at the end of this pass,
+        // and a pixmap made from it may keep borrowing: the pixmap gets a copy of its own.
+        icon.addPixmap(QPixmap::fromImage(view.copy()));
     }
     return icon;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/Fonts.h"
 #include "ui/MouseLabel.h"
+#include "ui/TargetLabel.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -30,15 +31,18 @@ QWidget* addShape(QWidget* board, const QString& name, const QRect& pixels) {
     return shape;
 }
 
-// A disabled tile shows its text and border halfway faded into the green, not in the
-// pale grey of the style: at the end of a game the tiles show the solution, which must
-// stay legible.
+// A disabled tile shows its text and border a third of the way faded into the green, not
+// in the pale grey of the style: at the end of a game the tiles show the solution, which
+// must look ended and stay easy to read (about 6.7:1 against the green for black text).
 void fadeWhenDisabled(QLabel* tile) {
     QPalette palette = tile->palette();
     const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+    const auto faded = [](int ink, int ground) {
+        return (2 * ink + ground) / 3;
+    };
     palette.setColor(QPalette::Disabled, QPalette::WindowText,
-                     QColor((text.red() + Gruen.red()) / 2, (text.green() + Gruen.green()) / 2,
-                            (text.blue() + Gruen.blue()) / 2));
+                     QColor(faded(text.red(), Gruen.red()), faded(text.green(), Gruen.green()),
+                            faded(text.blue(), Gruen.blue())));
     tile->setPalette(palette);
 }
 
@@ -92,8 +96,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     addLabel<QLabel>(unten, QStringLiteral("Label1"), toPixels(layout::Label1), Rot, false,
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
     ergebnis_ =
-        addLabel<MouseLabel>(unten, QStringLiteral("Ergebnis"), toPixels(layout::Ergebnis), Rot,
-                             false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+        addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), toPixels(layout::Ergebnis), Rot,
+                              false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
     // The target stays legible while it does not take clicks.
     QPalette target = ergebnis_->palette();
     target.setColor(QPalette::Disabled, QPalette::WindowText,

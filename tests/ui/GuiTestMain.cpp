@@ -7,10 +7,16 @@
 // The GUI tests run on Qt's offscreen platform at scale 1, whatever the desktop they are
 // started from: an inherited platform theme can open native dialogs that the offscreen
 // platform never shows, and a scale factor would change every pixel the tests look at.
+// Cases that must hold on high-density screens as well run again at the scale given in
+// QUIRLEX_TEST_SCALE.
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
-    qunsetenv("QT_SCALE_FACTOR");
+    if (const QByteArray scale = qgetenv("QUIRLEX_TEST_SCALE"); !scale.isEmpty()) {
+        qputenv("QT_SCALE_FACTOR", scale);
+    } else {
+        qunsetenv("QT_SCALE_FACTOR");
+    }
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
     quirlex::ui::setUpApplication(app);

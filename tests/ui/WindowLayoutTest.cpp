@@ -140,9 +140,9 @@ TEST_F(WindowLayout, TileTextIsInTheWindowTextColourAndFadedWhenDisabled) {
     EXPECT_TRUE(tileShowsColour(tile, text));
     window_->setAtomEnabled(atomShowing(1), false);
     EXPECT_FALSE(tileShowsColour(tile, text)) << "a disabled tile must look disabled";
-    // Text and border fade halfway into the green, so the solution shown on disabled tiles
-    // stays legible.
-    const QColor blass(text.red() / 2, (text.green() + 255) / 2, text.blue() / 2);
+    // Text and border fade a third of the way into the green, so the solution shown on
+    // disabled tiles stays legible.
+    const QColor blass(text.red() * 2 / 3, (text.green() * 2 + 255) / 3, text.blue() * 2 / 3);
     EXPECT_TRUE(tileShowsColour(tile, blass));
     EXPECT_EQ(tile->grab().toImage().pixelColor(20, 0), blass);
 }

@@ -1,0 +1,151 @@
+#include "ModalAnswerer.h"
+#include "WindowFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+namespace quirlex::test {
+namespace {
+
+using BoardLook = WindowFixture;
+
+// Relative luminance and contrast ratio as WCAG 2 defines them.
+double luminance(const QColor& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// WCAG AA for normal text.
+constexpr double LesbarerKontrast = 4.5;
+
+// The part of a control's image inside its one-pixel border, in device pixels.
+QImage inside(QWidget* control) {
+    const QImage image = control->grab().toImage();
+    const int border = static_cast<int>(std::ceil(image.devicePixelRatio()));
+    return image.copy(image.rect().adjusted(border, border, -border, -border));
+}
+
+std::vector<QRgb> inkPixels(const QImage& image, const QColor& ground) {
+    std::vector<QRgb> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != ground) {
+                ink.push_back(image.pixel(x, y));
+            }
+        }
+    }
+    return ink;
+}
+
+struct Textfarbe {
+    const char* was;
+    QString control;
+    QPalette::ColorGroup gruppe;
+};
+
+TEST_F(BoardLook, EveryLabelTextReachesAAContrastAgainstItsGround) {
+    std::vector<Textfarbe> faelle{{"target offered", "Ergebnis", QPalette::Active},
+                                  {"target not offered", "Ergebnis", QPalette::Disabled}};
+    for (int i = 0; i < 11; ++i) {
+        faelle.push_back({"tile in play", QStringLiteral("Atom%1").arg(i), QPalette::Active});
+        faelle.push_back(
+            {"tile of an ended game", QStringLiteral("Atom%1").arg(i), QPalette::Disabled});
+    }
+    for (const Textfarbe& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.was << ": " << fall.control.toStdString());
+        const QPalette palette = control(fall.control)->palette();
+        EXPECT_GE(contrast(palette.color(fall.gruppe, QPalette::WindowText),
+                           palette.color(fall.gruppe, QPalette::Window)),
+                  LesbarerKontrast);
+    }
+}
+
+// The solution on the tiles of an ended game was once drawn at 3.8:1 against the green.
+TEST_F(BoardLook, RevealedRowIsLegibleAndLooksEnded) {
+    // (2-3)*(4+1): three wrong tests reveal the solution.
+    placeRow({0, 1, 8, 3, 4, 5, 6, 7, 2, 9, 10});
+    {
+        ModalAnswerer answerer;
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            click(ergebnis());
+        }
+        ASSERT_EQ(answerer.messages().size(), 4);
+    }
+    const QColor text = atom(0)->palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor gruen(0, 255, 0);
+    const QImage board = window_->centralWidget()->grab().toImage();
+    const qreal ratio = board.devicePixelRatio();
+    for (int s = 0; s < 11; ++s) {
+        SCOPED_TRACE(testing::Message() << "slot " << s);
+        ASSERT_FALSE(atom(atomShowing(s))->isEnabled());
+        // The slot's place on the board, less the border, in device pixels.
+        const QRect slot(QPoint(8 + 48 * s, 16) * ratio, QSize(49, 33) * ratio);
+        const int border = static_cast<int>(std::ceil(ratio));
+        const QImage tile = board.copy(slot.adjusted(border, border, -border, -border));
+        const std::vector<QRgb> ink = inkPixels(tile, gruen);
+        ASSERT_FALSE(ink.empty()) << "the tile shows no text";
+        for (const QRgb pixel : ink) {
+            SCOPED_TRACE(QColor(pixel).name().toStdString());
+            EXPECT_GE(contrast(QColor(pixel), gruen), LesbarerKontrast);
+            EXPECT_NE(QColor(pixel), text) << "an ended tile must look ended";
+        }
+    }
+}
+
+// How much of the text colour a pixel on the green tile shows: 0 for the ground, 1 for
+// the text colour itself.
+double coverage(QRgb pixel, const QColor& text) {
+    return (255.0 - qGreen(pixel)) / (255.0 - text.green());
+}
+
+// At scale 1 the thin strokes of the operators were drawn across two rows at half the
+// text colour, and looked faint next to the digits.
+TEST_F(BoardLook, EveryOperatorStrokeHasPixelsInTheFullTextColour) {
+    const int minusTile = 0;
+    window_->setAtomCaption(minusTile, "(-3)");
+    const std::vector<int> tiles{atomShowing(2), atomShowing(5), atomShowing(8), minusTile};
+    const QColor text = atom(0)->palette().color(QPalette::Active, QPalette::WindowText);
+    for (const int i : tiles) {
+        SCOPED_TRACE(atom(i)->text().toStdString());
+        const QImage image = inside(atom(i));
+        // Every pixel of a stroke lies next to one in the full text colour (or is one), so
+        // no stroke is only a faint smear.
+        const auto full = [&](int x, int y) {
+            return image.rect().contains(x, y) && coverage(image.pixel(x, y), text) >= 0.9;
+        };
+        int strokePixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (coverage(image.pixel(x, y), text) < 0.25) {
+                    continue;
+                }
+                ++strokePixels;
+                bool nearFull = false;
+                for (int dy = -1; dy <= 1 && !nearFull; ++dy) {
+                    for (int dx = -1; dx <= 1 && !nearFull; ++dx) {
+                        nearFull = full(x + dx, y + dy);
+                    }
+                }
+                EXPECT_TRUE(nearFull) << "a faint stroke pixel at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(strokePixels, 0) << "nothing drawn";
+    }
+}
+
+} // namespace
+} // namespace quirlex::test

@@ -1,0 +1,76 @@
+#include "ui/TargetLabel.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyle>
+
+namespace quirlex::ui {
+namespace {
+
+// The smallest step of a font size that changes what is drawn at 96 dots per inch.
+constexpr qreal SchrittPunkte = 0.75;
+constexpr qreal KleinstePunkte = 6;
+
+} // namespace
+
+TargetLabel::TargetLabel(QWidget* parent) : MouseLabel(parent) {
+    showWhetherClickable();
+}
+
+QFont TargetLabel::fittingFont() const {
+    // The parent clips the label: what lies past its edge is not seen.
+    const QRect visible =
+        contentsRect().intersected(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
+    QFont font = this->font();
+    const auto fits = [&] {
+        const QFontMetricsF metrics(font, this);
+        const QRectF ink = metrics.boundingRect(text());
+        // Ink and advance both, and one pixel to spare for the rounding of glyph positions.
+        return std::max(ink.right(), metrics.horizontalAdvance(text())) + 1 <= visible.width();
+    };
+    while (!fits() && font.pointSizeF() - SchrittPunkte >= KleinstePunkte) {
+        font.setPointSizeF(font.pointSizeF() - SchrittPunkte);
+    }
+    return font;
+}
+
+void TargetLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    QFont font = fittingFont();
+    font.setUnderline(isEnabled() && underMouse());
+    painter.setFont(font);
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()), palette(),
+                          isEnabled(), text(), foregroundRole());
+}
+
+void TargetLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange) {
+        showWhetherClickable();
+    }
+    MouseLabel::changeEvent(event);
+}
+
+void TargetLabel::enterEvent(QEnterEvent* event) {
+    update();
+    MouseLabel::enterEvent(event);
+}
+
+void TargetLabel::leaveEvent(QEvent* event) {
+    update();
+    MouseLabel::leaveEvent(event);
+}
+
+void TargetLabel::showWhetherClickable() {
+    if (isEnabled()) {
+        setCursor(Qt::PointingHandCursor);
+    } else {
+        unsetCursor();
+    }
+    update();
+}
+
+} // namespace quirlex::ui
