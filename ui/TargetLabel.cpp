@@ -22,8 +22,10 @@ TargetLabel::TargetLabel(QWidget* parent) : MouseLabel(parent) {
 
 QFont TargetLabel::fittingFont() const {
     // The parent clips the label: what lies past its edge is not seen.
-    const QRect visible =
-        contentsRect().intersected(QRect(mapFromParent(QPoint(0, 0)), parentWidget()->size()));
+    QRect visible = contentsRect();
+    if (const QWidget* parent = parentWidget()) {
+        visible &= QRect(mapFromParent(QPoint(0, 0)), parent->size());
+    }
     QFont font = this->font();
     const auto fits = [&] {
         const QFontMetricsF metrics(font, this);
