@@ -127,7 +127,7 @@ void BM_Drag_BareLabel(benchmark::State& state) {
     auto* label = new QLabel(QStringLiteral("("), &window);
     label->setGeometry(ui::toPixels(layout::atomLeft(Atom)), ui::toPixels(layout::AtomTop),
                        ui::toPixels(layout::FeldBreite), ui::toPixels(layout::FeldHoehe));
-    label->setFont(ui::labelFont());
+    label->setFont(ui::labelFont(label->devicePixelRatioF()));
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette palette = label->palette();

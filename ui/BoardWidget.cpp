@@ -78,7 +78,7 @@ QString indexed(const char* array, int index, bool separated = false) {
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     setFixedSize(toPixels(layout::ClientBreite), toPixels(layout::ClientHoehe));
-    setFont(labelFont());
+    setFont(labelFont(devicePixelRatioF()));
 
     // The red ground and the controls that never move form a layer of their own, below the
     // tiles. Each move of a tile makes Qt work out again which parts of the board its

@@ -7,19 +7,24 @@ const QString LabelFamily = QStringLiteral("Comic Sans MS");
 
 } // namespace
 
-QFont labelFont() {
+QFont labelFont(qreal devicePixelRatio) {
     QFont font(LabelFamily, 12, QFont::Normal, false);
     font.setStyleHint(QFont::SansSerif);
     // The labels show only digits, signs, commas and brackets, which every font has and
     // none needs shaped: without merging, Qt need not work out a list of fallback fonts, a
     // good part of start-up, and without shaping each repaint of a tile during a drag
     // lays out its text faster.
-    // Drawn without antialiasing and hinted in full: the thin strokes of "-", "+" and "*"
-    // then cover whole pixels in the full text colour instead of two rows at half of it,
-    // and the operators look as firm as the digits.
-    font.setStyleStrategy(
-        QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping | QFont::NoAntialias));
-    font.setHintingPreference(QFont::PreferFullHinting);
+    QFont::StyleStrategy strategy =
+        QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping);
+    // Below two device pixels per pixel the thin strokes of "-", "+" and "*" fall across two
+    // rows at half the text colour. Hinted in full and drawn without antialiasing they
+    // cover whole pixels in the full colour and look as firm as the digits; on denser
+    // screens the strokes are thick enough, and antialiased text looks smoother there.
+    if (devicePixelRatio < 2) {
+        strategy = QFont::StyleStrategy(strategy | QFont::NoAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
+    font.setStyleStrategy(strategy);
     return font;
 }
 

@@ -98,9 +98,12 @@ TEST_F(BoardLook, RevealedRowIsLegibleAndLooksEnded) {
         const QImage tile = board.copy(slot.adjusted(border, border, -border, -border));
         const std::vector<QRgb> ink = inkPixels(tile, gruen);
         ASSERT_FALSE(ink.empty()) << "the tile shows no text";
+        // Antialiased edges blend into the ground; the text itself is its darkest pixels.
+        const QRgb darkest = *std::min_element(
+            ink.begin(), ink.end(), [](QRgb a, QRgb b) { return qGreen(a) < qGreen(b); });
+        EXPECT_GE(contrast(QColor(darkest), gruen), LesbarerKontrast)
+            << QColor(darkest).name().toStdString();
         for (const QRgb pixel : ink) {
-            SCOPED_TRACE(QColor(pixel).name().toStdString());
-            EXPECT_GE(contrast(QColor(pixel), gruen), LesbarerKontrast);
             EXPECT_NE(QColor(pixel), text) << "an ended tile must look ended";
         }
     }

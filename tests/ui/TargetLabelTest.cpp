@@ -71,7 +71,9 @@ TEST_F(TargetLabel, ATargetThatFitsIsDrawnInTheLabelsFont) {
     const int border = static_cast<int>(std::ceil(tileImage.devicePixelRatio()));
     const QRect digit = inkBox(
         tileImage.copy(tileImage.rect().adjusted(border, border, -border, -border)), {0, 255, 0});
-    EXPECT_EQ(target.size(), digit.size());
+    // Antialiased glyphs may cover one more column, depending on where they start.
+    EXPECT_EQ(target.height(), digit.height());
+    EXPECT_NEAR(target.width(), digit.width(), 1);
 }
 
 struct Zeigen {
