@@ -3,6 +3,8 @@
 
 # Reverse-DNS name of the desktop entry, the icon and the AppStream component.
 set(QUIRLEX_APP_ID org.example.quirlex)
+# Reverse-DNS name of the developer in the AppStream metainfo.
+set(QUIRLEX_DEVELOPER_ID org.example)
 # The date of the release PROJECT_VERSION, for the AppStream metainfo.
 set(QUIRLEX_RELEASE_DATE 2026-12-20)
 
@@ -20,6 +22,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The first package of each release; the change log in dist/ carries the same version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(QUIRLEX_DEB_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+# Control files as dpkg-deb makes them (0644, scripts 0755), whatever the umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # dpkg-shlibdeps finds the Qt libraries, not what Qt loads at run time: the platform
