@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: scripts/check-package.sh BUILD_DIR
 # What a distribution checks before it takes the package that `make package` built in
 # BUILD_DIR: the licence of every file (reuse lint), lintian on the .deb, and a second

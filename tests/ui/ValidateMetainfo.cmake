@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Validates the metainfo as software centres read it and fails on any remark, since
 # appstreamcli exits with 0 after infos and pedantic hints. The one remark let through is
 # AppStream 0.16 (Debian 12) not knowing the developer element of AppStream 1.0, which the
