@@ -18,8 +18,10 @@ echo "== the licence of every file (reuse lint)"
 reuse lint || status=1
 
 echo "== lintian $deb"
-# Information tags are shown, and the package's own overrides with their reasons.
-lintian --fail-on error,warning --display-info --pedantic --show-overrides "$deb" || status=1
+# Information and pedantic tags are shown but pass. The package's own exceptions, each
+# with its reason, are in dist/quirlex.lintian-overrides (--show-overrides would count
+# them as failures).
+lintian --fail-on error,warning --display-info --pedantic "$deb" || status=1
 
 again=build-package-again
 echo "== a second build in $again"
