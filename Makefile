@@ -43,7 +43,9 @@ compile = set -o pipefail; cmake --build $(1) -j $(JOBS) $(2) | \
 
 # The package's time stamps are the last commit's, so that two builds of one commit agree.
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
 package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+endif
 
 .PHONY: deps build run test test-sanitize bench fuzz package check-package format clean
 
