@@ -1,36 +1,73 @@
 # The entry points; each installs what is missing, configures, builds and runs.
-#   make run            build and start the game
+#   make run            build the game alone and start it
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make bench          the benchmarks
 #   make fuzz           the term fuzzer (FUZZ_SECONDS, default 60)
-#   make package        a .deb of the game
+#   make package        a .deb of the game, in build-package/
+#   make check-package  the licence check, lintian and a second package build, byte for byte
+
+SHELL := bash
+# The builds below run CMake's make; its "Entering directory" lines say nothing here.
+MAKEFLAGS += --no-print-directory
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
-CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
+CTEST = ctest --output-on-failure --progress -j $(JOBS) --test-dir
+PACKAGE_BUILD ?= build-package
 
-.PHONY: deps build run test test-sanitize bench fuzz package format clean
+# The configure flags of each build folder, exported so that the shell compares them as
+# they are, quotes included. No "Built target" line for every target of a build.
+export BUILD_FLAGS = -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON -DQUIRLEX_WERROR=ON \
+	-DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
+export SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON -DQUIRLEX_UI=ON \
+	-DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
+# The package as Debian builds games: the binary in /usr/games, linked with full RELRO
+# (relocations resolved at start, then read-only).
+export PACKAGE_FLAGS = -DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON -DQUIRLEX_REPRODUCIBLE=ON \
+	-DCMAKE_INSTALL_BINDIR=games -DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro,-z,now \
+	-DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
+
+# $(call configure,DIR,FLAGS_VARIABLE): runs CMake's configure step only for a new folder
+# or other flags, and then on a fresh cache, which keeps no value of a flag given before;
+# after that the build reconfigures by itself when a CMake file changes.
+configure = if [ "$$(cat $(1)/configure-flags 2>/dev/null)" != "$$$(2)" ] || [ ! -f $(1)/CMakeCache.txt ]; then \
+	rm -f $(1)/CMakeCache.txt $(1)/configure-flags; \
+	cmake -S . -B $(1) $($(2)) >/dev/null && printf '%s\n' "$$$(2)" >$(1)/configure-flags; fi
+
+# $(call compile,DIR,ARGS): builds and prints only what does work; Qt's moc step announces
+# itself for every target on every build, even when it has nothing to do.
+compile = set -o pipefail; cmake --build $(1) -j $(JOBS) $(2) | \
+	{ grep --line-buffered -v '] Automatic MOC and UIC for target ' || true; }
+
+# The package's time stamps are the last commit's, so that two builds of one commit agree.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
+endif
+
+.PHONY: deps build run test test-sanitize bench fuzz package check-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
 
 build: deps
-	@cmake -S . -B build -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON -DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build build -j $(JOBS)
+	@$(call configure,build,BUILD_FLAGS)
+	@$(call compile,build)
 
-run: build
-	./build/app/quirlex
+run: deps
+	@$(call configure,build,BUILD_FLAGS)
+	@$(call compile,build,--target quirlex)
+	@./build/app/quirlex
 
 test: build
-	$(CTEST) build
+	@$(CTEST) build
 
 test-sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON -DQUIRLEX_UI=ON \
-		-DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build build-sanitize -j $(JOBS)
-	$(CTEST) build-sanitize
+	@$(call configure,build-sanitize,SANITIZE_FLAGS)
+	@$(call compile,build-sanitize)
+	@$(CTEST) build-sanitize
 
 STARTUP = ./build/bench/startup/startup_compare 100 \
 	./build/bench/startup/startup_game ./build/bench/startup/startup_bare
@@ -49,11 +86,18 @@ bench: build
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
-package: build
-	cd build && cpack -G DEB
+# Under the umask that dpkg-buildpackage sets: cpack gives the folders in the package and
+# the members of the .deb the modes they have on disk.
+package: deps
+	@umask 022 && $(call configure,$(PACKAGE_BUILD),PACKAGE_FLAGS)
+	@umask 022 && $(call compile,$(PACKAGE_BUILD))
+	@set -o pipefail; umask 022 && cd $(PACKAGE_BUILD) && cpack -G DEB | grep --line-buffered 'package: '
+
+check-package: package
+	@bash scripts/check-package.sh $(PACKAGE_BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-fuzz
+	rm -rf build build-sanitize build-fuzz build-package build-package-again

@@ -3,6 +3,8 @@
 
 # Reverse-DNS name of the desktop entry, the icon and the AppStream component.
 set(QUIRLEX_APP_ID org.example.quirlex)
+# Reverse-DNS name of the developer in the AppStream metainfo.
+set(QUIRLEX_DEVELOPER_ID org.example)
 # The date of the release PROJECT_VERSION, for the AppStream metainfo.
 set(QUIRLEX_RELEASE_DATE 2026-12-20)
 
@@ -18,8 +20,16 @@ shuffled tiles. The player drags the tiles into a row of slots so that it
 reads as a term with that value. The game speaks German.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Folders 0755 whatever the umask of the one who installs or packages.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The first package of each release; the change log in dist/ carries the same version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(QUIRLEX_DEB_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+# Control files as dpkg-deb makes them (0644, scripts 0755), whatever the umask.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # dpkg-shlibdeps finds the Qt libraries, not what Qt loads at run time: the platform

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Quirlex need, and the
-# German locale that the locale tests use. Quick and silent when everything is there.
+# Installs the Debian packages that building, testing, running and packaging Quirlex need,
+# and the German locale that the locale tests use. Quick and silent when everything is
+# there: one dpkg-query call for the whole list.
 set -euo pipefail
 
 packages=(
@@ -10,23 +11,48 @@ packages=(
     clang libclang-rt-dev
     locales xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
+    lintian reuse
 )
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# dpkg-query names the packages it knows; one it has never heard of only goes to stderr.
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null |
+    awk '$2 == "installed" { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-    if [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != installed ]; then
-        missing+=("$p")
-    fi
+    grep -qxF "$p" <<<"$installed" || missing+=("$p")
 done
+
+# apt-get waits for dpkg's own lock when told to, but gives up at once on the locks of the
+# package lists and the download cache: those waits are tried again here, for up to ten
+# minutes, while another apt client (an unattended upgrade, a second build) runs.
+apt_get() {
+    local log deadline=$((SECONDS + 600))
+    log=$(mktemp)
+    until as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
+        "${progress[@]}" "$@" 2>"$log"; do
+        cat "$log" >&2
+        if ! grep -q 'Could not get lock' "$log" || [ $SECONDS -ge $deadline ]; then
+            rm -f "$log"
+            return 1
+        fi
+        echo "Waiting for the other apt client to finish"
+        sleep 5
+    done
+    cat "$log" >&2
+    rm -f "$log"
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    echo "Installing the Debian packages ${missing[*]}"
+    # The one-line progress bar where a terminal shows it, plain lines elsewhere.
+    progress=()
+    [ -t 1 ] && progress=(-o Dpkg::Progress-Fancy=1)
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
 if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then

@@ -7,9 +7,15 @@ set -euo pipefail
 game=$1
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "ok: $*"; }
+# CTest shows a test's output only when it ends; so that the run of some 40 seconds does not
+# look like a hang, each stage also goes straight to the terminal when there is one, on a
+# line of its own above CTest's progress line.
+if [ ! -t 1 ] && { true >/dev/tty; } 2>/dev/null; then exec 9>/dev/tty; else exec 9>/dev/null; fi
+stage() { printf '\r\033[Ke2e_play: %s\n' "$*" >&9; }
+fail() { echo "FAIL: $*" >&2; stage "FAIL: $*"; exit 1; }
+pass() { echo "ok: $*"; stage "ok: $*"; }
 
+stage "starting the game in Xvfb"
 start_xvfb 1280x800
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
