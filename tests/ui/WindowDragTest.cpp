@@ -5,7 +5,10 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -233,6 +236,27 @@ TEST_F(WindowDrag, CommandsDuringADragLeaveNoTestAndNoStuckDrag) {
     EXPECT_EQ(atom(gehalten)->pos(), slotPos(2));
     EXPECT_EQ(window_->puzzle().stand().Platz[gehalten], 2);
     EXPECT_TRUE(answerer.boxes().empty());
+}
+
+// Tiles paint from a picture of themselves once it is drawn: after a drag across them and a
+// full repaint the board must look as it did when first painted the plain way.
+TEST_F(WindowDrag, TilesLookTheSameWhenPaintedFromTheirPicture) {
+    const auto bildschirm = [this] {
+        return window_->screen()->grabWindow(window_->winId()).toImage();
+    };
+    const QImage vorher = bildschirm();
+    ASSERT_FALSE(vorher.isNull());
+    const QPoint grab(24, 16);
+    const QPoint start = atom(4)->mapTo(&*window_, grab);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, start);
+    for (int dx = 8; dx <= 96; dx += 8) {
+        QTest::mouseMove(handle(), start + QPoint(dx, dx % 16 == 0 ? 3 : -2));
+    }
+    QTest::mouseMove(handle(), start + QPoint(5, 2));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, start + QPoint(5, 2));
+    ASSERT_EQ(atom(4)->pos(), QPoint(56 + 48 * 4, 72));
+    window_->repaint();
+    EXPECT_EQ(bildschirm(), vorher);
 }
 
 TEST_F(WindowDrag, MovesWithoutAButtonMoveNoTile) {
