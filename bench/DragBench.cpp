@@ -159,6 +159,21 @@ private:
     QPoint griff_;
 };
 
+// A game's window as the program makes it, with the clock as its random source.
+struct Spielfenster {
+    ClockRandomSource zufall;
+    ui::PuzzleWindow window{zufall, Autor{}};
+};
+
+// Runs `work` and takes its wall time as the iteration's time; returns the seconds.
+template <class Work> double timed(benchmark::State& state, Work&& work) {
+    const Uhr::time_point start = Uhr::now();
+    work();
+    const Sekunden dauer = Uhr::now() - start;
+    state.SetIterationTime(dauer.count());
+    return dauer.count();
+}
+
 QWidget* tileOf(QWidget& window) {
     return window.findChild<QWidget*>(QStringLiteral("Atom%1").arg(Atom));
 }
@@ -207,11 +222,11 @@ void dragMoves(benchmark::State& state, QWidget& window, QPoint griff,
 // A tile of the game's window: the label's event, the game's move routine and the tile's
 // one move through the board operations, then the repaint of the board around it.
 void BM_Drag_PuzzleWindow(benchmark::State& state) {
-    ClockRandomSource zufall;
-    ui::PuzzleWindow window(zufall, Autor{});
-    QWidget* tile = tileOf(window);
-    if (shown(state, window)) {
-        dragMoves(state, window, tile->mapTo(&window, Griff), [tile] { return tile->pos(); });
+    Spielfenster spiel;
+    QWidget* tile = tileOf(spiel.window);
+    if (shown(state, spiel.window)) {
+        dragMoves(state, spiel.window, tile->mapTo(&spiel.window, Griff),
+                  [tile] { return tile->pos(); });
     }
 }
 BENCHMARK(BM_Drag_PuzzleWindow)->UseRealTime();
@@ -239,9 +254,8 @@ BENCHMARK(BM_Drag_BareLabel)->UseRealTime();
 
 // The painted board, its picture taken from a game's board with its first puzzle dealt.
 void BM_Drag_PaintedBoard(benchmark::State& state) {
-    ClockRandomSource zufall;
-    ui::PuzzleWindow vorlage(zufall, Autor{});
-    PaintedBoard window(*vorlage.centralWidget());
+    Spielfenster vorlage;
+    PaintedBoard window(*vorlage.window.centralWidget());
     if (shown(state, window)) {
         dragMoves(state, window, window.tilePos(Atom) + Griff,
                   [&window] { return window.tilePos(Atom); });
@@ -254,8 +268,8 @@ BENCHMARK(BM_Drag_PaintedBoard)->UseRealTime();
 // no change of the test's availability. Grab, carry and the click that sends the tile home
 // again are not timed.
 void BM_Drop_PuzzleWindow(benchmark::State& state) {
-    ClockRandomSource zufall;
-    ui::PuzzleWindow window(zufall, Autor{});
+    Spielfenster spiel;
+    ui::PuzzleWindow& window = spiel.window;
     if (!shown(state, window)) {
         return;
     }
@@ -274,11 +288,7 @@ void BM_Drop_PuzzleWindow(benchmark::State& state) {
         const QPoint ablage = griff + slot - heim + daneben;
         QTest::mouseMove(handle, ablage);
         const long long vorher = counter.paints();
-        const Uhr::time_point start = Uhr::now();
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, ablage);
-        const Sekunden dauer = Uhr::now() - start;
-        state.SetIterationTime(dauer.count());
-        sekunden += dauer.count();
+        sekunden += timed(state, [&] { QTest::mouseRelease(handle, Qt::LeftButton, {}, ablage); });
         if (tile->pos() != slot) {
             state.SkipWithError("the tile did not drop into the slot");
             break;
@@ -301,8 +311,8 @@ BENCHMARK(BM_Drop_PuzzleWindow)->UseManualTime();
 // the board painted with all eleven tiles home and the new puzzle dealt. The tiles are put
 // into the slots through the board operations, untimed.
 void BM_NeuesSpiel_PuzzleWindow(benchmark::State& state) {
-    ClockRandomSource zufall;
-    ui::PuzzleWindow window(zufall, Autor{});
+    Spielfenster spiel;
+    ui::PuzzleWindow& window = spiel.window;
     if (!shown(state, window)) {
         return;
     }
@@ -321,12 +331,10 @@ void BM_NeuesSpiel_PuzzleWindow(benchmark::State& state) {
         }
         QCoreApplication::processEvents();
         const long long vorher = counter.paints();
-        const Uhr::time_point start = Uhr::now();
-        neu->trigger();
-        QCoreApplication::processEvents();
-        const Sekunden dauer = Uhr::now() - start;
-        state.SetIterationTime(dauer.count());
-        sekunden += dauer.count();
+        sekunden += timed(state, [neu] {
+            neu->trigger();
+            QCoreApplication::processEvents();
+        });
         for (int i = 0; i < layout::AtomAnzahl; ++i) {
             if (atome[i]->pos() != heim[i]) {
                 state.SkipWithError("a tile did not go home");

@@ -36,7 +36,14 @@ std::string numberPiece(float u, float maxBetrag, int stellen) {
     }
     // The number goes through its 7-digit text, so 0.3f gives 0,3 and not 0,300000011920929.
     const double wert = readNumber(singleText(zahl));
-    return wert < 0 ? "(" + numberText(wert) + ")" : numberText(wert);
+    if (wert >= 0) {
+        return numberText(wert);
+    }
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + text.
+    std::string geklammert = "(";
+    geklammert += numberText(wert);
+    geklammert += ')';
+    return geklammert;
 }
 
 std::string operatorPiece(float u) {

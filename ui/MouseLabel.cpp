@@ -38,6 +38,7 @@ void MouseLabel::changeEvent(QEvent* event) {
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
         bild_ = QPixmap();
+        einmalGemalt_ = false;
         break;
     default:
         break;
@@ -45,16 +46,28 @@ void MouseLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
 }
 
-// Until the picture shows what the label shows, the label paints itself as any label and
-// has the picture drawn once the event loop is free.
+// Until the picture shows what the label shows, the label paints itself as any label. The
+// second paint of the same look has the picture drawn once the event loop is free: a label
+// painted only once, as at start-up, never needs one.
 void MouseLabel::paintEvent(QPaintEvent* event) {
-    const Ansicht ansicht{text(), size(), devicePixelRatioF()};
-    if (zeichnetBild_ || bild_.isNull() || ansicht != ansicht_) {
+    if (zeichnetBild_) {
         QLabel::paintEvent(event);
-        if (!zeichnetBild_ && !bildBestellt_) {
+        return;
+    }
+    const Ansicht ansicht{text(), size(), devicePixelRatioF()};
+    if (ansicht != ansicht_) {
+        // A new look: a picture of the old one is of no use.
+        bild_ = QPixmap();
+        ansicht_ = ansicht;
+        einmalGemalt_ = false;
+    }
+    if (bild_.isNull()) {
+        QLabel::paintEvent(event);
+        if (einmalGemalt_ && !bildBestellt_) {
             bildBestellt_ = true;
             QTimer::singleShot(0, this, &MouseLabel::drawPicture);
         }
+        einmalGemalt_ = true;
         return;
     }
     QPainter painter(this);

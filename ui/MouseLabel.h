@@ -8,9 +8,9 @@ namespace quirlex::ui {
 
 // A label that reports its mouse events. Positions are in the label's own pixels. While a
 // button is held Qt keeps sending the moves and releases to the label that was pressed,
-// also outside it and outside the window; a disabled label reports nothing. It paints from
-// a picture of itself, drawn again only when what it shows changes: during a drag the
-// tiles next to the dragged one are repainted on every move, in slivers.
+// also outside it and outside the window; a disabled label reports nothing. Painted more
+// than once, it paints from a picture of itself, drawn again only when what it shows
+// changes: during a drag the tiles next to the dragged one are repainted on every move.
 class MouseLabel : public QLabel {
     Q_OBJECT
 
@@ -50,6 +50,7 @@ private:
     Ansicht ansicht_{};
     bool zeichnetBild_ = false;
     bool bildBestellt_ = false;
+    bool einmalGemalt_ = false; // painted once in the current look, without a picture
 };
 
 } // namespace quirlex::ui

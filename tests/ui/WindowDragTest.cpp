@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -238,14 +239,36 @@ TEST_F(WindowDrag, CommandsDuringADragLeaveNoTestAndNoStuckDrag) {
     EXPECT_TRUE(answerer.boxes().empty());
 }
 
-// Tiles paint from a picture of themselves once it is drawn: after a drag across them and a
-// full repaint the board must look as it did when first painted the plain way.
-TEST_F(WindowDrag, TilesLookTheSameWhenPaintedFromTheirPicture) {
-    const auto bildschirm = [this] {
-        return window_->screen()->grabWindow(window_->winId()).toImage();
+// How a plain label with the tile's text, look and state draws itself; its left and right
+// frame lines left out, where the neighbours overlap a tile.
+QImage plainLook(const QLabel& tile) {
+    QLabel twin;
+    twin.setFont(tile.font());
+    twin.setPalette(tile.palette());
+    twin.setAutoFillBackground(tile.autoFillBackground());
+    twin.setFrameStyle(tile.frameStyle());
+    twin.setLineWidth(tile.lineWidth());
+    twin.setAlignment(tile.alignment());
+    twin.setTextFormat(Qt::PlainText);
+    twin.setText(tile.text());
+    twin.setEnabled(tile.isEnabled());
+    twin.resize(tile.size());
+    return twin.grab().toImage().copy(1, 0, tile.width() - 2, tile.height());
+}
+
+// Tiles repainted more than once paint from a picture of themselves: on screen they must
+// look like plain labels, after a drag across them and after their text or state changed.
+TEST_F(WindowDrag, TilesPaintedFromTheirPictureLookLikePlainLabels) {
+    const auto aufSchirm = [this](QLabel& tile) {
+        // Painted three times: the second has the picture drawn, the third uses it.
+        for (int n = 0; n < 3; ++n) {
+            tile.repaint();
+            QCoreApplication::processEvents();
+        }
+        const QImage schirm = window_->screen()->grabWindow(window_->winId()).toImage();
+        const QPoint ecke = tile.mapTo(&*window_, QPoint(1, 0));
+        return schirm.copy(ecke.x(), ecke.y(), tile.width() - 2, tile.height());
     };
-    const QImage vorher = bildschirm();
-    ASSERT_FALSE(vorher.isNull());
     const QPoint grab(24, 16);
     const QPoint start = atom(4)->mapTo(&*window_, grab);
     QTest::mousePress(handle(), Qt::LeftButton, {}, start);
@@ -255,8 +278,13 @@ TEST_F(WindowDrag, TilesLookTheSameWhenPaintedFromTheirPicture) {
     QTest::mouseMove(handle(), start + QPoint(5, 2));
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, start + QPoint(5, 2));
     ASSERT_EQ(atom(4)->pos(), QPoint(56 + 48 * 4, 72));
-    window_->repaint();
-    EXPECT_EQ(bildschirm(), vorher);
+    EXPECT_EQ(aufSchirm(*atom(5)), plainLook(*atom(5))) << "after a drag across it";
+
+    window_->setAtomCaption(5, "(-9,5)");
+    EXPECT_EQ(aufSchirm(*atom(5)), plainLook(*atom(5))) << "with a new text";
+    window_->setAtomEnabled(5, false);
+    EXPECT_EQ(aufSchirm(*atom(5)), plainLook(*atom(5))) << "disabled";
+    EXPECT_NE(plainLook(*atom(5)), plainLook(*atom(6))) << "the comparison sees the text";
 }
 
 TEST_F(WindowDrag, MovesWithoutAButtonMoveNoTile) {
