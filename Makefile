@@ -47,7 +47,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 endif
 
-.PHONY: deps build run test test-sanitize bench fuzz package check-package format clean
+.PHONY: deps build run test test-sanitize bench-build bench fuzz package check-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -69,19 +69,26 @@ test-sanitize: deps
 	@$(call compile,build-sanitize)
 	@$(CTEST) build-sanitize
 
-STARTUP = ./build/bench/startup/startup_compare 100 \
-	./build/bench/startup/startup_game ./build/bench/startup/startup_bare
+# The benchmarks measure a Release build of their own.
+bench-build: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON \
+		-DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+
+STARTUP = ./build-bench/bench/startup/startup_compare 100 \
+	./build-bench/bench/startup/startup_game ./build-bench/bench/startup/startup_bare
 
 BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
 	--benchmark_enable_random_interleaving=true
 
 # Every benchmark runs, also after one that misses its target; then the run fails.
-bench: build
-	@./build/bench/quirlex_bench $(BENCH_FLAGS); term=$$?; \
-	QT_QPA_PLATFORM=offscreen ./build/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
-	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); \
-	echo "== start-up, X server (Xvfb)"; xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP); \
-	test $$term -eq 0 && test $$ui -eq 0
+bench: bench-build
+	@./build-bench/bench/quirlex_bench $(BENCH_FLAGS); term=$$?; \
+	QT_QPA_PLATFORM=offscreen ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
+	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); offscreen=$$?; \
+	echo "== start-up, X server (Xvfb)"; xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP); x=$$?; \
+	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ]; then \
+		echo "bench: a target was missed or a benchmark failed"; exit 1; fi
 
 fuzz: deps
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
@@ -100,4 +107,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-fuzz build-package build-package-again
+	rm -rf build build-sanitize build-bench build-fuzz build-package build-package-again

@@ -33,9 +33,16 @@ void countPerItem(benchmark::State& state, std::size_t itemsPerIteration) {
                                                         benchmark::Counter::kInvert);
 }
 
+void wallTimePerItem(benchmark::State& state, double seconds, std::size_t itemsPerIteration) {
+    const double items =
+        static_cast<double>(state.iterations()) * static_cast<double>(itemsPerIteration);
+    state.counters["per_item"] = items > 0 ? seconds / items : 0;
+}
+
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred) {
+            failed_.insert(nameOf(run));
             continue;
         }
         for (const auto& [counter, value] : run.counters) {
@@ -75,17 +82,26 @@ bool SummaryReporter::printTargets(std::ostream& out,
                                    const std::vector<RatioTarget>& targets) const {
     bool met = true;
     for (const RatioTarget& target : targets) {
+        if (failed_.contains(target.ours) || failed_.contains(target.theirs)) {
+            met = met && !target.limit;
+            out << target.what << ": a benchmark failed" << (target.limit ? ", MISSED" : "")
+                << '\n';
+            continue;
+        }
         const double ours = median(target.ours);
         const double theirs = median(target.theirs);
         if (ours <= 0 || theirs <= 0) {
-            continue; // filtered out or failed
+            continue; // filtered out
         }
         const double ratio = ours / theirs;
-        const bool ok = ratio <= target.limit;
-        met = met && ok;
         out << target.what << ": " << ratio << " (" << nanoseconds(ours) << " / "
-            << nanoseconds(theirs) << ", target <= " << target.limit << ", "
-            << (ok ? "met" : "MISSED") << ")\n";
+            << nanoseconds(theirs);
+        if (target.limit) {
+            const bool ok = ratio <= *target.limit;
+            met = met && ok;
+            out << ", target <= " << *target.limit << ", " << (ok ? "met" : "MISSED");
+        }
+        out << ")\n";
     }
     return met;
 }

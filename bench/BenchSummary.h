@@ -4,20 +4,28 @@
 #include <cstddef>
 #include <iosfwd>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace quirlex::bench {
 
-// Reports the seconds per item of work in the counter "per_item", which the summary reads.
+// Reports the seconds per item of work in the counter "per_item", which the summary reads:
+// the time that the benchmark measures, CPU time unless it uses real or manual time.
 void countPerItem(benchmark::State& state, std::size_t itemsPerIteration);
 
-// The median seconds per item of `ours` over that of `theirs` must be at most `limit`.
+// Reports wall seconds per item in "per_item" from `seconds` measured over all iterations,
+// for benchmarks whose work the toolkit may partly leave to other threads and the display.
+void wallTimePerItem(benchmark::State& state, double seconds, std::size_t itemsPerIteration);
+
+// The median seconds per item of `ours` over that of `theirs` must be at most `limit`; a
+// ratio without a limit is printed for comparison only.
 struct RatioTarget {
     std::string what;
     std::string ours;
     std::string theirs;
-    double limit;
+    std::optional<double> limit;
 };
 
 // A counter that the summary prints as it stands, without a target.
@@ -38,13 +46,15 @@ public:
     double median(const std::string& benchmark, const std::string& counter = "per_item") const;
 
     void printFigures(std::ostream& out, const std::vector<Figure>& figures) const;
-    // Prints how the measured figures compare with the targets; false if one is missed.
+    // Prints how the measured figures compare with the targets; false if one is missed,
+    // also by a benchmark that failed.
     bool printTargets(std::ostream& out, const std::vector<RatioTarget>& targets) const;
 
 private:
     // Per benchmark and counter: the value of each repetition, and the median aggregate.
     std::map<std::string, std::map<std::string, std::vector<double>>> samples_;
     std::map<std::string, std::map<std::string, double>> medians_;
+    std::set<std::string> failed_;
 };
 
 // The main of a benchmark program: runs the benchmarks that the command line selects, then

@@ -77,7 +77,10 @@ public:
         for (std::string& n : numbers) {
             const float v = roundToPlaces(2 * draw() * kMaxBetrag - kMaxBetrag, stellen);
             const double c = readNumber(singleText(v));
-            n = c < 0 ? "(" + numberText(c) + ")" : numberText(c);
+            n = numberText(c);
+            if (c < 0) {
+                n = '(' + n + ')';
+            }
         }
         static const char* kOperators[] = {"+", "-", "*"};
         std::array<std::string, 3> operators;
@@ -148,7 +151,8 @@ BenchTerm nestedText(int length) {
     }
     // The innermost number pads the text to its length: 1, 10, 100 or 1000.
     const int zeros = (length - 1) % 4;
-    text += "1" + std::string(static_cast<std::size_t>(zeros), '0');
+    text += '1';
+    text.append(static_cast<std::size_t>(zeros), '0');
     text.append(static_cast<std::size_t>(levels), ')');
     double inner = 1;
     for (int i = 0; i < zeros; ++i) {

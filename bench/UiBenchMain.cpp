@@ -3,15 +3,25 @@
 
 #include <QApplication>
 
-// Dragging a tile of the game's window against dragging a bare label, on Qt's offscreen
-// platform unless the caller chose another.
+// Dragging and dropping a tile of the game's window against two yardsticks, a bare label
+// and a painted board of the same picture, and a new game in the window; on Qt's offscreen
+// platform unless the caller chose another. Wall time throughout.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
     quirlex::ui::setUpApplication(app);
-    return quirlex::bench::runWithSummary(argc, argv, {},
-                                          {{"Game tile / bare label, time per mouse move of a drag",
-                                            "BM_Drag_PuzzleWindow", "BM_Drag_BareLabel", 1.2}});
+    return quirlex::bench::runWithSummary(
+        argc, argv,
+        {{"Neues Spiel in the game's window, all eleven tiles home, microseconds",
+          "BM_NeuesSpiel_PuzzleWindow", "microseconds"}},
+        {{"Game tile / painted board, time per mouse move of a drag", "BM_Drag_PuzzleWindow",
+          "BM_Drag_PaintedBoard", 2.2},
+         {"Game tile / bare label, time per mouse move of a drag", "BM_Drag_PuzzleWindow",
+          "BM_Drag_BareLabel", std::nullopt},
+         {"Painted board / bare label, time per mouse move of a drag", "BM_Drag_PaintedBoard",
+          "BM_Drag_BareLabel", std::nullopt},
+         {"Drop / mouse move in the game's window", "BM_Drop_PuzzleWindow", "BM_Drag_PuzzleWindow",
+          2.0}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     virtual float atomTop(int i) const = 0;
     virtual void setAtomLeft(int i, float left) = 0;
     virtual void setAtomTop(int i, float top) = 0;
+    // Both at once: the window moves the tile once, not twice.
+    virtual void setAtomPosition(int i, float left, float top) = 0;
     virtual std::string atomCaption(int i) const = 0;
     virtual void setAtomCaption(int i, std::string_view caption) = 0;
     // A disabled tile is drawn as disabled and delivers no mouse events.
@@ -48,9 +51,9 @@ public:
 
     // Modal: the text, the title, one "OK" button, no icon. Returns when closed.
     virtual void messageBox(std::string_view text, std::string_view title) = 0;
-    // Modal: the text entered, or the empty text when cancelled or closed.
-    virtual std::string inputBox(std::string_view prompt, std::string_view title,
-                                 std::string_view defaultText) = 0;
+    // Modal: the text entered, or nothing when cancelled or closed.
+    virtual std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
+                                                std::string_view defaultText) = 0;
 };
 
 } // namespace quirlex

@@ -25,6 +25,12 @@ BoardModel::BoardModel(float aussenBreite, float aussenHoehe)
     }
 }
 
+void BoardModel::setAtomPosition(int i, float left, float top) {
+    Atom& atom = atome_.at(i);
+    atom.left = left;
+    atom.top = top;
+}
+
 void BoardModel::setAtomCaption(int i, std::string_view caption) {
     atome_.at(i).caption = caption;
 }
@@ -67,13 +73,13 @@ void BoardModel::messageBox(std::string_view text, std::string_view title) {
     meldungen_.push_back({std::string(text), std::string(title)});
 }
 
-std::string BoardModel::inputBox(std::string_view prompt, std::string_view title,
-                                 std::string_view defaultText) {
+std::optional<std::string> BoardModel::inputBox(std::string_view prompt, std::string_view title,
+                                                std::string_view defaultText) {
     eingaben_.push_back({std::string(prompt), std::string(title), std::string(defaultText)});
     if (antworten_.empty()) {
         throw std::logic_error("input box opened without a scripted answer");
     }
-    std::string antwort = std::move(antworten_.front());
+    std::optional<std::string> antwort = std::move(antworten_.front());
     antworten_.pop_front();
     return antwort;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,6 +50,7 @@ public:
     float atomTop(int i) const override { return atome_.at(i).top; }
     void setAtomLeft(int i, float left) override { atome_.at(i).left = left; }
     void setAtomTop(int i, float top) override { atome_.at(i).top = top; }
+    void setAtomPosition(int i, float left, float top) override;
     std::string atomCaption(int i) const override { return atome_.at(i).caption; }
     void setAtomCaption(int i, std::string_view caption) override;
     void setAtomEnabled(int i, bool enabled) override { atome_.at(i).enabled = enabled; }
@@ -67,8 +69,8 @@ public:
     void messageBox(std::string_view text, std::string_view title) override;
     // Answers with the next scripted answer; throws std::logic_error when none is left,
     // so a missing answer fails a test instead of asking for ever.
-    std::string inputBox(std::string_view prompt, std::string_view title,
-                         std::string_view defaultText) override;
+    std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
+                                        std::string_view defaultText) override;
 
     // The pointer, in board twips. A move is delivered to the tile holding the capture, or
     // without buttons held to the topmost tile under the pointer; press and release act at
@@ -88,12 +90,14 @@ public:
     // Set the Shift, Ctrl and Alt state that the following pointer events report.
     void setModifiers(int modifiers) noexcept { modifiers_ = modifiers; }
 
-    // Both return whether the event was delivered: not while disabled or closed.
+    // Both return whether the event was delivered: not while disabled or closed. Like the
+    // window's keyboard, they reach the game also while a tile is held.
     bool clickErgebnis();
     bool chooseMTest();
 
-    // The answers that the next input boxes give, in order.
+    // The answers that the next input boxes give, in order: a text, or "Abbrechen".
     void answerInput(std::string answer) { antworten_.push_back(std::move(answer)); }
+    void cancelInput() { antworten_.push_back(std::nullopt); }
 
     // The topmost tile whose rectangle holds the board point, or -1.
     int atomAt(float x, float y) const;
@@ -143,7 +147,7 @@ private:
     int modifiers_ = KeinModifier;
     std::vector<Meldung> meldungen_;
     std::vector<Eingabe> eingaben_;
-    std::deque<std::string> antworten_;
+    std::deque<std::optional<std::string>> antworten_;
 };
 
 } // namespace quirlex

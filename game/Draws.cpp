@@ -36,7 +36,14 @@ std::string numberPiece(float u, float maxBetrag, int stellen) {
     }
     // The number goes through its 7-digit text, so 0.3f gives 0,3 and not 0,300000011920929.
     const double wert = readNumber(singleText(zahl));
-    return wert < 0 ? "(" + numberText(wert) + ")" : numberText(wert);
+    if (wert >= 0) {
+        return numberText(wert);
+    }
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "(" + text.
+    std::string geklammert = "(";
+    geklammert += numberText(wert);
+    geklammert += ')';
+    return geklammert;
 }
 
 std::string operatorPiece(float u) {
@@ -45,19 +52,38 @@ std::string operatorPiece(float u) {
     return u < EinDrittel ? "+" : u < ZweiDrittel ? "-" : "*";
 }
 
-// The scaled draws below are exact in double for every float u; in single precision some
-// land on a half and round one position off.
+namespace {
+
+// The integer nearest to scale·u + shift + 1/2, halves to even, exact for every float u.
+// The product of a float and a scale of at most 4 bits is exact in double, and so are its
+// whole and fractional parts; adding the half is not for a tiny u (8·2^-60 + 2,5 rounds to
+// 2,5), so the half is never added: a fraction above 0 lifts to the next integer, none at
+// all lies midway.
+int nearestAboveHalf(float u, double scale, int shift) noexcept {
+    const double skaliert = scale * static_cast<double>(u);
+    const double ganz = std::floor(skaliert);
+    const int unten = static_cast<int>(ganz) + shift;
+    if (skaliert > ganz) {
+        return unten + 1;
+    }
+    return unten % 2 == 0 ? unten : unten + 1;
+}
+
+} // namespace
+
+// In single precision some of these draws would land on a half and round one position
+// off; in double the tiniest ones would.
 
 int openingPosition(float u) noexcept {
-    return nearestInteger(8.0 * u - 0.5);
+    return nearestAboveHalf(u, 8, -1); // 8·u − 0,5
 }
 
 int closingPosition(float u) noexcept {
-    return nearestInteger(8.0 * u + 2.5);
+    return nearestAboveHalf(u, 8, 2); // 8·u + 2,5
 }
 
 int dealIndex(float u) noexcept {
-    return nearestInteger(11.0 * u - 0.5);
+    return nearestAboveHalf(u, 11, -1); // 11·u − 0,5
 }
 
 } // namespace quirlex

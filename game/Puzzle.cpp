@@ -21,8 +21,8 @@ void Puzzle::Start() {
 }
 
 void Puzzle::AtomHeim(int atom) {
-    board_.setAtomLeft(atom, board_.markerX1(atom));
-    board_.setAtomTop(atom, board_.markerY1(atom) + layout::HeimAbstand);
+    board_.setAtomPosition(atom, board_.markerX1(atom),
+                           board_.markerY1(atom) + layout::HeimAbstand);
 }
 
 void Puzzle::TestAnbieten(bool angeboten) {

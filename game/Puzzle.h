@@ -78,7 +78,7 @@ private:
     void Versuch();
     void Austeilen();
     void AtomHeim(int atom);
-    void Ablegen();
+    void Ablegen(int atom);
     void TestAnbieten(bool angeboten);
     void SpielBeenden();
     void LoesungZeigen();

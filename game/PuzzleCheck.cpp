@@ -11,8 +11,8 @@ void Puzzle::ErgebnisClick() {
 }
 
 void Puzzle::TermTesten() {
-    if (!testAngeboten_) {
-        return; // only a full row of a running game is tested
+    if (!testAngeboten_ || stand_.Ziehen) {
+        return; // only a full row of a running game is tested, and none with a tile held
     }
     std::string text;
     for (const std::int16_t atom : stand_.Belegung) {

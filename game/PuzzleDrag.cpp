@@ -2,6 +2,8 @@
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 
+#include <algorithm>
+
 namespace quirlex {
 namespace {
 
@@ -31,29 +33,24 @@ void Puzzle::AtomMouseMove(int atom, MouseButton, int, float x, float y) {
         return;
     }
     // The grab point stays under the pointer; no limit, the tile may leave the window.
-    board_.setAtomLeft(atom, board_.atomLeft(atom) + x - stand_.StartX);
-    board_.setAtomTop(atom, board_.atomTop(atom) + y - stand_.StartY);
+    board_.setAtomPosition(atom, board_.atomLeft(atom) + x - stand_.StartX,
+                           board_.atomTop(atom) + y - stand_.StartY);
 }
 
+// A release without a drag changes no place, so the test stays offered as it was.
 void Puzzle::AtomMouseUp(int, MouseButton, int, float, float) {
     if (stand_.Ziehen) {
         stand_.Ziehen = false;
-        Ablegen();
-    }
-    TestAnbieten(true);
-    for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        if (stand_.Platz[i] == -1) {
-            TestAnbieten(false);
-            break;
-        }
+        Ablegen(stand_.ZiehAtom);
     }
 }
 
-// Drops the tile `ZiehAtom` where it stands: into the nearest slot if that is empty and no
-// rack marker lies nearer, otherwise home. Ties go to a slot before a marker and to the
-// lower index; with nothing nearer than the window's diagonal, slot 0 is the candidate.
-void Puzzle::Ablegen() {
-    const int t = stand_.ZiehAtom;
+// Drops tile t where it stands: into the nearest slot if that is empty and no rack marker
+// lies nearer, otherwise home. Ties go to a slot before a marker and to the lower index;
+// with nothing nearer than the window's diagonal, slot 0 is the candidate. Then the test is
+// offered exactly when every tile lies in a slot, set once so the window changes at most
+// once.
+void Puzzle::Ablegen(int t) {
     const float x = board_.atomLeft(t);
     const float y = board_.atomTop(t);
 
@@ -88,12 +85,12 @@ void Puzzle::Ablegen() {
     if (insSlot) {
         belegung[slot] = static_cast<std::int16_t>(t);
         platz[t] = static_cast<std::int16_t>(slot);
-        board_.setAtomLeft(t, board_.slotLeft(slot));
-        board_.setAtomTop(t, board_.slotTop(slot));
+        board_.setAtomPosition(t, board_.slotLeft(slot), board_.slotTop(slot));
     } else {
         platz[t] = -1;
         AtomHeim(t);
     }
+    TestAnbieten(std::ranges::none_of(platz, [](std::int16_t p) { return p == -1; }));
 }
 
 } // namespace quirlex

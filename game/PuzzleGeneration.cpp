@@ -24,6 +24,9 @@ void einfuegen(std::array<std::string, 11>& teile, int p, const char* teil) {
 } // namespace
 
 void Puzzle::NeuesSpiel() {
+    // A drag in progress ends with the old game: its tile goes home with the others, and the
+    // next press starts a drag of the new game.
+    stand_.Ziehen = false;
     stand_.Versuche = 0;
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomEnabled(i, true);

@@ -39,13 +39,17 @@ void Puzzle::MTest() {
     TermTesten();
 }
 
-// Asks until the answer is a number: cancelling, an empty answer and any other text open
-// the box again, each time with the current value as the default.
+// Asks until the answer is a number: an empty answer and any other text open the box
+// again, each time with the current value as the default. Cancelling or closing the box
+// keeps the current value.
 void Puzzle::MMax() {
     for (;;) {
-        const std::string antwort = board_.inputBox("Gebe den maximalen Betrag der Zahlen ein",
-                                                    Titel, singleText(stand_.MaxBetrag));
-        if (const std::optional<float> betrag = betragAusAntwort(antwort)) {
+        const std::optional<std::string> antwort = board_.inputBox(
+            "Gebe den maximalen Betrag der Zahlen ein", Titel, singleText(stand_.MaxBetrag));
+        if (!antwort) {
+            return;
+        }
+        if (const std::optional<float> betrag = betragAusAntwort(*antwort)) {
             stand_.MaxBetrag = *betrag;
             return;
         }

@@ -22,8 +22,8 @@ void showMessage(QWidget* parent, const QString& text, const QString& title) {
     box.exec();
 }
 
-QString askText(QWidget* parent, const QString& prompt, const QString& title,
-                const QString& defaultText) {
+std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title,
+                               const QString& defaultText) {
     QInputDialog box(parent);
     box.setWindowTitle(titleOrDefault(title));
     box.setInputMode(QInputDialog::TextInput);
@@ -31,7 +31,10 @@ QString askText(QWidget* parent, const QString& prompt, const QString& title,
     box.setTextValue(defaultText);
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Abbrechen"));
-    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+    if (box.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return box.textValue();
 }
 
 } // namespace quirlex::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 class QWidget;
@@ -15,8 +17,8 @@ inline const QString ProgrammTitel = QStringLiteral("Quirlex");
 void showMessage(QWidget* parent, const QString& text, const QString& title);
 
 // The prompt, the title, an entry with the default text, "OK" and "Abbrechen". Returns the
-// entered text, or the empty text when the box is cancelled or closed.
-QString askText(QWidget* parent, const QString& prompt, const QString& title,
-                const QString& defaultText);
+// entered text, or nothing when the box is cancelled, closed or left with Esc.
+std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title,
+                               const QString& defaultText);
 
 } // namespace quirlex::ui

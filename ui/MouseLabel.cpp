@@ -1,6 +1,9 @@
 #include "ui/MouseLabel.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
 
 namespace quirlex::ui {
 
@@ -26,6 +29,64 @@ void MouseLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click) {
         emit clicked();
     }
+}
+
+void MouseLabel::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        bild_ = QPixmap();
+        einmalGemalt_ = false;
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
+}
+
+// Until the picture shows what the label shows, the label paints itself as any label. The
+// second paint of the same look has the picture drawn once the event loop is free: a label
+// painted only once, as at start-up, never needs one.
+void MouseLabel::paintEvent(QPaintEvent* event) {
+    if (zeichnetBild_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const Ansicht ansicht{text(), size(), devicePixelRatioF()};
+    if (ansicht != ansicht_) {
+        // A new look: a picture of the old one is of no use.
+        bild_ = QPixmap();
+        ansicht_ = ansicht;
+        einmalGemalt_ = false;
+    }
+    if (bild_.isNull()) {
+        QLabel::paintEvent(event);
+        if (einmalGemalt_ && !bildBestellt_) {
+            bildBestellt_ = true;
+            QTimer::singleShot(0, this, &MouseLabel::drawPicture);
+        }
+        einmalGemalt_ = true;
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(event->rect(), bild_,
+                       QRectF(QPointF(event->rect().topLeft()) * ansicht.pixelRatio,
+                              QSizeF(event->rect().size()) * ansicht.pixelRatio));
+}
+
+void MouseLabel::drawPicture() {
+    bildBestellt_ = false;
+    const Ansicht ansicht{text(), size(), devicePixelRatioF()};
+    QPixmap bild(size() * ansicht.pixelRatio);
+    bild.setDevicePixelRatio(ansicht.pixelRatio);
+    bild.fill(Qt::transparent);
+    zeichnetBild_ = true;
+    render(&bild);
+    zeichnetBild_ = false;
+    bild_ = bild;
+    ansicht_ = ansicht;
 }
 
 } // namespace quirlex::ui

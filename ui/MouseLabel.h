@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPointF>
 
 namespace quirlex::ui {
 
 // A label that reports its mouse events. Positions are in the label's own pixels. While a
 // button is held Qt keeps sending the moves and releases to the label that was pressed,
-// also outside it and outside the window; a disabled label reports nothing.
+// also outside it and outside the window; a disabled label reports nothing. Painted more
+// than once, it paints from a picture of itself, drawn again only when what it shows
+// changes: during a drag the tiles next to the dragged one are repainted on every move.
 class MouseLabel : public QLabel {
     Q_OBJECT
 
@@ -26,9 +29,28 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // What the picture shows besides the label's look, which a change event reports.
+    struct Ansicht {
+        QString text;
+        QSize size;
+        qreal pixelRatio;
+        friend bool operator==(const Ansicht&, const Ansicht&) = default;
+    };
+
+    // Draws the picture through the label's own painting; never within a paint event,
+    // where Qt refuses to render.
+    void drawPicture();
+
     bool leftPressedHere_ = false;
+    QPixmap bild_;
+    Ansicht ansicht_{};
+    bool zeichnetBild_ = false;
+    bool bildBestellt_ = false;
+    bool einmalGemalt_ = false; // painted once in the current look, without a picture
 };
 
 } // namespace quirlex::ui

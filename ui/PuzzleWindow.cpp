@@ -116,6 +116,10 @@ void PuzzleWindow::setAtomTop(int i, float top) {
     atom->move(atom->x(), toPixels(top));
 }
 
+void PuzzleWindow::setAtomPosition(int i, float left, float top) {
+    board_->atom(i)->move(toPixels(left), toPixels(top));
+}
+
 std::string PuzzleWindow::atomCaption(int i) const {
     return board_->atom(i)->text().toStdString();
 }
@@ -180,9 +184,14 @@ void PuzzleWindow::messageBox(std::string_view text, std::string_view title) {
     showMessage(this, fromUtf8(text), fromUtf8(title));
 }
 
-std::string PuzzleWindow::inputBox(std::string_view prompt, std::string_view title,
-                                   std::string_view defaultText) {
-    return askText(this, fromUtf8(prompt), fromUtf8(title), fromUtf8(defaultText)).toStdString();
+std::optional<std::string> PuzzleWindow::inputBox(std::string_view prompt, std::string_view title,
+                                                  std::string_view defaultText) {
+    const std::optional<QString> antwort =
+        askText(this, fromUtf8(prompt), fromUtf8(title), fromUtf8(defaultText));
+    if (!antwort) {
+        return std::nullopt;
+    }
+    return antwort->toStdString();
 }
 
 } // namespace quirlex::ui

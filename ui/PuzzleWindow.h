@@ -30,6 +30,7 @@ public:
     float atomTop(int i) const override;
     void setAtomLeft(int i, float left) override;
     void setAtomTop(int i, float top) override;
+    void setAtomPosition(int i, float left, float top) override;
     std::string atomCaption(int i) const override;
     void setAtomCaption(int i, std::string_view caption) override;
     void setAtomEnabled(int i, bool enabled) override;
@@ -50,8 +51,8 @@ public:
     void close() override;
 
     void messageBox(std::string_view text, std::string_view title) override;
-    std::string inputBox(std::string_view prompt, std::string_view title,
-                         std::string_view defaultText) override;
+    std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
+                                        std::string_view defaultText) override;
 
 private:
     void bindTiles();

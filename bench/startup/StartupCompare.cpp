@@ -1,6 +1,7 @@
 // Starts two programs in turn, round after round, and compares their wall time from the
 // start of the process to its end (each ends itself at its first frame) and their peak
-// resident memory. Usage: startup_compare ROUNDS PROGRAM BASELINE
+// resident memory. Exits with 1 when a median ratio misses its target.
+// Usage: startup_compare ROUNDS PROGRAM BASELINE
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -47,6 +48,13 @@ Run runOnce(const char* program) {
     return {elapsed.count(), usage.ru_maxrss};
 }
 
+constexpr double ZeitZiel = 1.10;
+constexpr double SpeicherZiel = 1.05;
+
+const char* verdict(double ratio, double target) {
+    return ratio <= target ? "met" : "MISSED";
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
@@ -80,10 +88,13 @@ int main(int argc, char* argv[]) {
         rssRatio.push_back(static_cast<double>(run.maxRssKiB) /
                            static_cast<double>(base.maxRssKiB));
     }
+    const double zeit = median(timeRatio);
+    const double speicher = median(rssRatio);
     std::printf("start-up over %d rounds (medians)\n", rounds);
-    std::printf("  wall time   %8.2f ms  baseline %8.2f ms  ratio %.3f (target <= 1.10)\n",
-                median(time), median(baseTime), median(timeRatio));
-    std::printf("  peak memory %8.0f KiB baseline %8.0f KiB ratio %.3f (target <= 1.05)\n",
-                median(rss), median(baseRss), median(rssRatio));
-    return 0;
+    std::printf("  wall time   %8.2f ms  baseline %8.2f ms  ratio %.3f (target <= %.2f, %s)\n",
+                median(time), median(baseTime), zeit, ZeitZiel, verdict(zeit, ZeitZiel));
+    std::printf("  peak memory %8.0f KiB baseline %8.0f KiB ratio %.3f (target <= %.2f, %s)\n",
+                median(rss), median(baseRss), speicher, SpeicherZiel,
+                verdict(speicher, SpeicherZiel));
+    return zeit <= ZeitZiel && speicher <= SpeicherZiel ? 0 : 1;
 }

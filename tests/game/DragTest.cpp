@@ -177,5 +177,46 @@ TEST_F(Drag, AMoveOverAnotherTileOrWithoutADragIsIgnored) {
     EXPECT_EQ(board.atomLeft(2), 840 + 720 * 2);
 }
 
+// The row still counts the held tile as placed and the test stays offered until the drop:
+// a test then would judge a row that the player is changing.
+TEST_F(Drag, NoTestRunsWhileATileIsHeld) {
+    starte();
+    lege(skript::Reihenfolge);
+    board.pressOnAtom(4, 100, 100);
+    board.moveTo(3000, 900);
+    ASSERT_TRUE(board.mTestEnabled());
+    EXPECT_TRUE(board.clickErgebnis());
+    EXPECT_TRUE(board.chooseMTest());
+    EXPECT_TRUE(board.messages().empty());
+    EXPECT_EQ(puzzle.stand().Versuche, 0);
+    EXPECT_TRUE(puzzle.stand().Ziehen);
+
+    board.release(MouseButton::Left);
+    EXPECT_FALSE(board.mTestEnabled());
+    lege(4, 4);
+    ASSERT_TRUE(board.clickErgebnis());
+    EXPECT_EQ(texte(), (std::vector<std::string>{"Gratulation! Du hast das Rätsel gelöst!"}));
+}
+
+// Once a held tile outlived its game, the first drag of the next one was lost.
+TEST_F(Drag, ANewGameEndsTheDragAndItsFirstDragLands) {
+    starte();
+    lege(2, 5);
+    board.pressOnAtom(2, 100, 100);
+    board.moveTo(4000, 900);
+    neuesSpiel();
+    EXPECT_FALSE(puzzle.stand().Ziehen);
+    EXPECT_EQ(board.atomLeft(2), 840 + 720 * 2) << "the held tile went home with the others";
+    board.moveTo(6000, 300);
+    EXPECT_EQ(board.atomLeft(2), 840 + 720 * 2) << "the button is still held, but no drag";
+    board.release(MouseButton::Left);
+    EXPECT_EQ(puzzle.stand().Platz[2], -1);
+    EXPECT_FALSE(board.mTestEnabled());
+
+    lege(2, 7);
+    EXPECT_EQ(puzzle.stand().Platz[2], 7);
+    EXPECT_EQ(board.atomLeft(2), board.slotLeft(7));
+}
+
 } // namespace
 } // namespace quirlex

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace quirlex {
@@ -77,9 +78,10 @@ TEST(OperatorPiece, SplitsTheDrawsInThirdsAtTheFloatThirds) {
     }
 }
 
-// The positions come from the exact scaled draw; in single precision these draws would
-// round onto a half and land one position off.
+// The positions come from the exact scaled draw: in single precision some draws would
+// round onto a half and land one position off, and in double the tiniest ones would.
 TEST(Positions, TakeTheNearestIntegerOfTheExactValue) {
+    const float Kleinste = std::numeric_limits<float>::denorm_min();
     struct Fall {
         const char* was;
         int (*abbildung)(float) noexcept;
@@ -94,10 +96,17 @@ TEST(Positions, TakeTheNearestIntegerOfTheExactValue) {
         {"closing, 2,5 + 2^-24 is 3 (2 in float)", closingPosition, std::ldexp(1.0f, -27), 3},
         {"closing, 3,5 to the even 4", closingPosition, 0.125f, 4},
         {"closing, highest", closingPosition, std::nextafter(1.0f, 0.0f), 10},
+        // 8·u + 2,5 rounds to 2,5 in double for these, and halves to even then gave 2.
+        {"closing, 2^-60 is 3", closingPosition, std::ldexp(1.0f, -60), 3},
+        {"closing, smallest float is 3", closingPosition, Kleinste, 3},
+        {"opening, 2^-60", openingPosition, std::ldexp(1.0f, -60), 0},
+        {"opening, smallest float", openingPosition, Kleinste, 0},
         {"deal, lowest", dealIndex, 0.0f, 0},
         {"deal, 1/11 as float lies above 1/11: 1 (0 in float)", dealIndex, 1.0f / 11.0f, 1},
         {"deal, just below 2/11", dealIndex, std::nextafter(2.0f / 11.0f, 0.0f), 1},
         {"deal, highest", dealIndex, std::nextafter(1.0f, 0.0f), 10},
+        {"deal, 2^-60", dealIndex, std::ldexp(1.0f, -60), 0},
+        {"deal, smallest float", dealIndex, Kleinste, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

@@ -29,7 +29,7 @@ TEST(MagnitudeDialog, StoresTheMagnitudeOfTheFirstNumericAnswer) {
         {"held in single precision", {"0,35"}, 0.35f},
         {"beyond the double range stores 10", {"1" + std::string(400, '0')}, 10},
         {"a letter asks again", {"x", "3"}, 3},
-        {"cancelled or empty asks again", {"", "   ", "4"}, 4},
+        {"empty asks again", {"", "   ", "4"}, 4},
         {"NaN, inf and exponents are no numbers", {"NaN", "inf", "1e3", "-", "5"}, 5},
         {"two decimal separators", {"2.5,1", "1,5"}, 1.5f},
     };
@@ -49,6 +49,29 @@ TEST(MagnitudeDialog, StoresTheMagnitudeOfTheFirstNumericAnswer) {
             EXPECT_EQ(eingabe, (BoardModel::Eingabe{Frage, "Quirlex", "10"}));
         }
         EXPECT_TRUE(spiel.board.messages().empty());
+    }
+}
+
+// "Abbrechen" or the close button ends the dialog at once, also after answers that
+// were no number.
+TEST(MagnitudeDialog, CancellingKeepsTheMagnitude) {
+    const Strings vorher[] = {{}, {"x"}, {"", "zehn"}};
+    for (const Strings& antworten : vorher) {
+        SCOPED_TRACE(antworten.size());
+        Spiel spiel;
+        spiel.starte();
+        spiel.board.answerInput("3");
+        spiel.puzzle.MMax();
+        for (const auto& antwort : antworten) {
+            spiel.board.answerInput(antwort);
+        }
+        spiel.board.cancelInput();
+        spiel.board.answerInput("7");
+        spiel.puzzle.MMax();
+        EXPECT_EQ(spiel.puzzle.stand().MaxBetrag, 3);
+        EXPECT_EQ(spiel.board.inputs().size(), 1 + antworten.size() + 1);
+        EXPECT_EQ(spiel.board.answersLeft(), 1u) << "no box after the cancelled one";
+        EXPECT_EQ(spiel.board.inputs().back().vorgabe, "3");
     }
 }
 

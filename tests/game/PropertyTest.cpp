@@ -12,8 +12,10 @@ namespace {
 
 // Random event sequences against the invariants of the game, checked after every event:
 // `Platz` and `Belegung` are inverse, a placed tile lies on its slot and a tile on the rack
-// at home unless it is being dragged, the test is offered exactly when every tile lies in a
-// slot of a running game, `Versuche` stays within 0..3 and the counters only grow.
+// at home unless it is being dragged, a drag lasts only while a button is held, the test is
+// offered exactly when every tile lies in a slot of a running game, `Versuche` stays within
+// 0..3 and the counters only grow. Commands also come while a tile is held, as the window's
+// keyboard delivers them: no test runs then, and a new game ends the drag.
 class Zufallsfolge {
 public:
     explicit Zufallsfolge(unsigned seed) : wahl_(seed), spiel_() {
@@ -40,19 +42,11 @@ public:
         } else if (wahl < 17) {
             board.chooseMTest();
         } else if (wahl < 18) {
-            if (zahl(0, 3) == 0) {
-                const char* const antworten[] = {"3", "x", "0,5", "", "12", "0", "7.5"};
-                for (int n = 0; n < 3; ++n) {
-                    board.answerInput(antworten[zahl(0, 6)]);
-                }
-                board.answerInput("10");
-                spiel_.puzzle.MMax();
-            } else {
-                spiel_.puzzle.MInfo();
-            }
+            befehl(zahl(0, 5));
+        } else if (wahl < 19) {
+            zugMitBefehl();
         } else if (zahl(0, 3) == 0) {
-            wahl == 18 ? (zahl(0, 1) == 0 ? spiel_.puzzle.M0() : spiel_.puzzle.M1())
-                       : spiel_.puzzle.MNeu();
+            befehl(zahl(0, 1) == 0 ? 2 : zahl(3, 4));
         }
         meldungenLesen();
     }
@@ -61,6 +55,7 @@ public:
         const Spielstand& stand = spiel_.puzzle.stand();
         const auto& board = spiel_.board;
         bool alleImSlot = true;
+        ASSERT_TRUE(!stand.Ziehen || board.buttonsHeld()) << "a drag outlived its button";
         for (int t = 0; t < 11; ++t) {
             const int s = stand.Platz[t];
             ASSERT_GE(s, -1);
@@ -115,8 +110,77 @@ private:
         return tasten[zahl(0, 2) == 0 ? zahl(1, 2) : 0];
     }
 
+    // A menu command or a click on the target: 0 and 1 test, 2 starts a new game, 3 and 4
+    // set the decimal places, 5 asks for the magnitude or shows the information.
+    void befehl(int welcher) {
+        auto& board = spiel_.board;
+        auto& puzzle = spiel_.puzzle;
+        const Spielstand& stand = puzzle.stand();
+        const bool gehalten = stand.Ziehen;
+        const std::size_t meldungen = board.messages().size();
+        const std::int16_t versuche = stand.Versuche;
+        switch (welcher) {
+        case 0:
+            board.clickErgebnis();
+            break;
+        case 1:
+            board.chooseMTest();
+            break;
+        case 2:
+            puzzle.MNeu();
+            break;
+        case 3:
+            puzzle.M0();
+            break;
+        case 4:
+            puzzle.M1();
+            break;
+        default:
+            zahl(0, 3) == 0 ? maximum() : puzzle.MInfo();
+            return;
+        }
+        if (welcher < 2 && gehalten) {
+            ASSERT_EQ(board.messages().size(), meldungen) << "a test ran while a tile was held";
+            ASSERT_EQ(stand.Versuche, versuche);
+        }
+        if (welcher >= 2) {
+            ASSERT_FALSE(stand.Ziehen) << "a new game kept the drag of the old one";
+        }
+    }
+
+    // Up to two answers that are no number, then a number or "Abbrechen".
+    void maximum() {
+        const char* const keineZahl[] = {"x", "", "zehn"};
+        const char* const zahlen[] = {"3", "0,5", "12", "0", "7.5"};
+        for (int n = zahl(0, 2); n > 0; --n) {
+            spiel_.board.answerInput(keineZahl[zahl(0, 2)]);
+        }
+        const float vorher = spiel_.puzzle.stand().MaxBetrag;
+        const bool abbrechen = zahl(0, 2) == 0;
+        abbrechen ? spiel_.board.cancelInput() : spiel_.board.answerInput(zahlen[zahl(0, 4)]);
+        spiel_.puzzle.MMax();
+        ASSERT_EQ(spiel_.board.answersLeft(), 0u);
+        if (abbrechen) {
+            ASSERT_EQ(spiel_.puzzle.stand().MaxBetrag, vorher);
+        }
+    }
+
+    // A tile grabbed and carried, a command while it is held, then mostly a release.
+    void zugMitBefehl() {
+        auto& board = spiel_.board;
+        const int atom = zahl(0, 10);
+        board.pressOnAtom(atom, punkt(0, 719), punkt(0, 479));
+        board.moveTo(punkt(0, 9720), punkt(0, 1680));
+        befehl(zahl(0, 5));
+        if (zahl(0, 3) > 0) {
+            board.moveTo(punkt(0, 9720), punkt(0, 1680));
+            board.release(MouseButton::Left);
+        }
+    }
+
     // A drag of a rack tile aimed at an empty slot, so that rows fill up and get tested:
-    // mostly with the tile that shows the puzzle's piece for that slot.
+    // mostly with the tile that shows the puzzle's piece for that slot. In a running game
+    // with no button held it always lands, also as the first drag of a new game.
     void gezielterZug() {
         const Spielstand& stand = spiel_.puzzle.stand();
         std::vector<int> leer, rack;
@@ -142,8 +206,12 @@ private:
                 }
             }
         }
+        const bool frei = !beendet_ && !spiel_.board.buttonsHeld();
         spiel_.board.drag(atom, spiel_.board.slotLeft(slot) + punkt(-100, 100),
                           spiel_.board.slotTop(slot) + punkt(-100, 100));
+        if (frei) {
+            ASSERT_EQ(stand.Platz[atom], slot) << "the drag of tile " << atom << " was lost";
+        }
     }
 
     // A game ends with one of two messages and runs again after a new puzzle.

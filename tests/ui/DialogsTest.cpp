@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 #include <QAction>
 #include <QLineEdit>
@@ -35,24 +36,27 @@ TEST(MessageBoxDialog, ShowsTextAndTitleWithOneOkButtonAndNoIcon) {
     }
 }
 
-TEST(InputBoxDialog, ReturnsTheTextOnOkAndTheEmptyTextOtherwise) {
+// An empty answer is an answer: only "Abbrechen", Esc and the close button give none.
+TEST(InputBoxDialog, ReturnsTheTextOnOkAndNothingWhenCancelled) {
     struct Fall {
         const char* was;
         ModalAnswerer::Answer antwort;
-        QString ergebnis;
+        std::optional<QString> ergebnis;
     };
     const Fall faelle[]{
         {"typed and OK", {Action::Ok, QStringLiteral("7,5")}, QStringLiteral("7,5")},
         {"umlauts", {Action::Ok, QStringLiteral("fünf")}, QStringLiteral("fünf")},
-        {"Abbrechen", {Action::Cancel, {}}, QString()},
-        {"closed", {Action::Close, {}}, QString()},
+        {"emptied and OK", {Action::Ok, QString()}, QString()},
+        {"Abbrechen", {Action::Cancel, {}}, std::nullopt},
+        {"Esc", {Action::Escape, {}}, std::nullopt},
+        {"closed", {Action::Close, {}}, std::nullopt},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         ModalAnswerer answerer;
         answerer.answer(fall.antwort);
-        const QString antwort = ui::askText(nullptr, QStringLiteral("Wie groß?"),
-                                            QStringLiteral("Quirlex"), QStringLiteral("10"));
+        const std::optional<QString> antwort = ui::askText(
+            nullptr, QStringLiteral("Wie groß?"), QStringLiteral("Quirlex"), QStringLiteral("10"));
         EXPECT_EQ(antwort, fall.ergebnis);
         ASSERT_EQ(answerer.boxes().size(), 1u);
         const ModalAnswerer::Box& box = answerer.boxes().front();

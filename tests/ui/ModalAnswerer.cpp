@@ -111,6 +111,9 @@ void ModalAnswerer::answerInput(QInputDialog& box) {
     case Action::Cancel:
         clickOrClose(box, buttonCaptioned(buttons, QStringLiteral("Abbrechen")));
         break;
+    case Action::Escape:
+        QTest::keyClick(box.findChild<QLineEdit*>(), Qt::Key_Escape);
+        break;
     case Action::Close:
         box.close();
         break;

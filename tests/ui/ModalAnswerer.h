@@ -15,10 +15,10 @@ namespace quirlex::test {
 
 // Answers the modal boxes that open while it lives, the way a player does: a message box
 // by a click on its "OK" button, an input box by typing the next scripted answer and
-// clicking a button, or by closing it. It records what each box showed.
+// clicking a button, by pressing Esc or by closing it. It records what each box showed.
 class ModalAnswerer : public QObject {
 public:
-    enum class Action { Ok, Cancel, Close };
+    enum class Action { Ok, Cancel, Escape, Close };
     struct Answer {
         Action action;
         QString text; // replaces the default text before "OK"

@@ -1,7 +1,15 @@
+#include "ModalAnswerer.h"
 #include "WindowFixture.h"
 
+#include <map>
+
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -14,6 +22,102 @@ const QPoint Heim3{56 + 48 * 3, 72};
 
 QPoint slotPos(int j) {
     return {8 + 48 * j, 16};
+}
+
+// Counts the events of one type that the watched objects receive, each on its own.
+class EventCounter final : public QObject {
+public:
+    explicit EventCounter(QEvent::Type type) : type_(type) {}
+    void watch(QObject* object) { object->installEventFilter(this); }
+    int operator[](QObject* object) const {
+        const auto found = counts_.find(object);
+        return found == counts_.end() ? 0 : found->second;
+    }
+    void reset() { counts_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == type_) {
+            ++counts_[watched];
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::map<QObject*, int> counts_;
+};
+
+// Each pointer move, the drop and the way home move the tile once: two moves would lay
+// out and repaint the board twice for one event.
+TEST_F(WindowDrag, EachMouseEventMovesTheTileOnce) {
+    EventCounter moves(QEvent::Move);
+    moves.watch(atom(3));
+    const QPoint grab(24, 16);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, atom(3)->mapTo(&*window_, grab));
+    const QPoint wege[]{{300, 40}, {310, 47}, {-20, 90}};
+    for (const QPoint& board : wege) {
+        SCOPED_TRACE(testing::Message() << board.x() << "," << board.y());
+        moves.reset();
+        QTest::mouseMove(handle(), onBoard(board + grab));
+        EXPECT_EQ(moves[atom(3)], 1);
+    }
+    moves.reset();
+    const QPoint ablage = onBoard(slotPos(6) + QPoint(5, 3) + grab);
+    QTest::mouseMove(handle(), ablage);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, ablage);
+    ASSERT_EQ(atom(3)->pos(), slotPos(6));
+    EXPECT_EQ(moves[atom(3)], 2) << "one for the last pointer move, one into the slot";
+
+    moves.reset();
+    click(atom(3));
+    ASSERT_EQ(atom(3)->pos(), Heim3);
+    EXPECT_EQ(moves[atom(3)], 1);
+}
+
+// Only a drop that fills or breaks the row changes the target and "Term testen"; the
+// others leave both alone, so the menu bar is not laid out again.
+TEST_F(WindowDrag, ADropChangesTheTestAvailabilityOnlyWhenItChanges) {
+    EventCounter enabled(QEvent::EnabledChange);
+    enabled.watch(ergebnis());
+    int menuChanges = 0;
+    QObject::connect(action("MTest"), &QAction::changed, [&menuChanges] { ++menuChanges; });
+    for (int s = 0; s < 10; ++s) {
+        dragToSlot(atomShowing(s), s);
+    }
+    EXPECT_EQ(enabled[ergebnis()], 0);
+    EXPECT_EQ(menuChanges, 0);
+    EXPECT_FALSE(action("MTest")->isEnabled());
+
+    dragToSlot(atomShowing(10), 10);
+    EXPECT_EQ(enabled[ergebnis()], 1);
+    EXPECT_EQ(menuChanges, 1);
+    EXPECT_TRUE(ergebnis()->isEnabled());
+    EXPECT_TRUE(action("MTest")->isEnabled());
+
+    click(atom(atomShowing(4)));
+    EXPECT_EQ(enabled[ergebnis()], 2);
+    EXPECT_EQ(menuChanges, 2);
+    EXPECT_FALSE(ergebnis()->isEnabled());
+    EXPECT_FALSE(action("MTest")->isEnabled());
+}
+
+// Each tile that lies in a slot goes home in one move, however many attempts the new
+// puzzle takes; the tiles at home do not move.
+TEST_F(WindowDrag, ANewGameMovesEachPlacedTileHomeOnce) {
+    for (const int i : {0, 4, 9}) {
+        dragToSlot(i, 10 - i);
+    }
+    EventCounter moves(QEvent::Move);
+    for (int i = 0; i < 11; ++i) {
+        moves.watch(atom(i));
+    }
+    action("MNeu")->trigger();
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(atom(i)->pos(), QPoint(56 + 48 * i, 72));
+        EXPECT_EQ(moves[atom(i)], i == 0 || i == 4 || i == 9 ? 1 : 0);
+    }
 }
 
 TEST_F(WindowDrag, TileDroppedOnAnEmptySlotLiesInIt) {
@@ -105,6 +209,82 @@ TEST_F(WindowDrag, ADisabledTileReceivesNothing) {
     EXPECT_EQ(atom(3)->pos(), Heim3);
     EXPECT_FALSE(window_->puzzle().stand().Ziehen);
     EXPECT_EQ(window_->puzzle().stand().Belegung[5], -1);
+}
+
+// Menu commands reach the game from the keyboard while a tile is held: the test waits for
+// the drop, a new game ends the drag, and the first drag of the new game lands.
+TEST_F(WindowDrag, CommandsDuringADragLeaveNoTestAndNoStuckDrag) {
+    ModalAnswerer answerer;
+    placeRow({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const int gehalten = atomShowing(4);
+    const QPoint grab(24, 16);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, atom(gehalten)->mapTo(&*window_, grab));
+    QTest::mouseMove(handle(), onBoard(QPoint(300, 60)));
+    ASSERT_TRUE(action("MTest")->isEnabled());
+    action("MTest")->trigger();
+    EXPECT_TRUE(answerer.boxes().empty());
+    EXPECT_EQ(window_->puzzle().stand().Versuche, 0);
+
+    action("MNeu")->trigger();
+    EXPECT_FALSE(window_->puzzle().stand().Ziehen);
+    const QPoint heim(56 + 48 * gehalten, 72);
+    QTest::mouseMove(handle(), onBoard(QPoint(400, 20)));
+    EXPECT_EQ(atom(gehalten)->pos(), heim);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, onBoard(QPoint(400, 20)));
+    EXPECT_EQ(atom(gehalten)->pos(), heim);
+
+    dragToSlot(gehalten, 2);
+    EXPECT_EQ(atom(gehalten)->pos(), slotPos(2));
+    EXPECT_EQ(window_->puzzle().stand().Platz[gehalten], 2);
+    EXPECT_TRUE(answerer.boxes().empty());
+}
+
+// How a plain label with the tile's text, look and state draws itself; its left and right
+// frame lines left out, where the neighbours overlap a tile.
+QImage plainLook(const QLabel& tile) {
+    QLabel twin;
+    twin.setFont(tile.font());
+    twin.setPalette(tile.palette());
+    twin.setAutoFillBackground(tile.autoFillBackground());
+    twin.setFrameStyle(tile.frameStyle());
+    twin.setLineWidth(tile.lineWidth());
+    twin.setAlignment(tile.alignment());
+    twin.setTextFormat(Qt::PlainText);
+    twin.setText(tile.text());
+    twin.setEnabled(tile.isEnabled());
+    twin.resize(tile.size());
+    return twin.grab().toImage().copy(1, 0, tile.width() - 2, tile.height());
+}
+
+// Tiles repainted more than once paint from a picture of themselves: on screen they must
+// look like plain labels, after a drag across them and after their text or state changed.
+TEST_F(WindowDrag, TilesPaintedFromTheirPictureLookLikePlainLabels) {
+    const auto aufSchirm = [this](QLabel& tile) {
+        // Painted three times: the second has the picture drawn, the third uses it.
+        for (int n = 0; n < 3; ++n) {
+            tile.repaint();
+            QCoreApplication::processEvents();
+        }
+        const QImage schirm = window_->screen()->grabWindow(window_->winId()).toImage();
+        const QPoint ecke = tile.mapTo(&*window_, QPoint(1, 0));
+        return schirm.copy(ecke.x(), ecke.y(), tile.width() - 2, tile.height());
+    };
+    const QPoint grab(24, 16);
+    const QPoint start = atom(4)->mapTo(&*window_, grab);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, start);
+    for (int dx = 8; dx <= 96; dx += 8) {
+        QTest::mouseMove(handle(), start + QPoint(dx, dx % 16 == 0 ? 3 : -2));
+    }
+    QTest::mouseMove(handle(), start + QPoint(5, 2));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, start + QPoint(5, 2));
+    ASSERT_EQ(atom(4)->pos(), QPoint(56 + 48 * 4, 72));
+    EXPECT_EQ(aufSchirm(*atom(5)), plainLook(*atom(5))) << "after a drag across it";
+
+    window_->setAtomCaption(5, "(-9,5)");
+    EXPECT_EQ(aufSchirm(*atom(5)), plainLook(*atom(5))) << "with a new text";
+    window_->setAtomEnabled(5, false);
+    EXPECT_EQ(aufSchirm(*atom(5)), plainLook(*atom(5))) << "disabled";
+    EXPECT_NE(plainLook(*atom(5)), plainLook(*atom(6))) << "the comparison sees the text";
 }
 
 TEST_F(WindowDrag, MovesWithoutAButtonMoveNoTile) {

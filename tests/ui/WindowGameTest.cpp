@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 
 namespace quirlex::test {
@@ -144,13 +145,11 @@ TEST_F(WindowGame, AfterTheEndNothingReactsUntilANewGame) {
 
 TEST_F(WindowGame, MaximumAsksUntilItGetsANumberAndLeavesThePuzzleAlone) {
     ModalAnswerer answerer;
-    answerer.answer({Action::Cancel, {}});
-    answerer.answer({Action::Close, {}});
     answerer.answer({Action::Ok, QStringLiteral("zehn")});
     answerer.answer({Action::Ok, {}});
-    answerer.answer({Action::Ok, QStringLiteral("12")});
+    answerer.answer({Action::Ok, QStringLiteral("-7")});
     action("MMax")->trigger();
-    ASSERT_EQ(answerer.boxes().size(), 5u);
+    ASSERT_EQ(answerer.boxes().size(), 3u);
     EXPECT_EQ(answerer.answersLeft(), 0u);
     for (const ModalAnswerer::Box& box : answerer.boxes()) {
         EXPECT_TRUE(box.input);
@@ -159,11 +158,8 @@ TEST_F(WindowGame, MaximumAsksUntilItGetsANumberAndLeavesThePuzzleAlone) {
         EXPECT_EQ(box.defaultText, "10");
         EXPECT_EQ(box.buttons, (QStringList{"OK", "Abbrechen"}));
     }
-    EXPECT_EQ(window_->puzzle().stand().MaxBetrag, 10.0f);
-
-    answerer.answer({Action::Ok, QStringLiteral("-7")});
-    action("MMax")->trigger();
     EXPECT_EQ(window_->puzzle().stand().MaxBetrag, 7.0f);
+
     answerer.answer({Action::Ok, QStringLiteral("3")});
     action("MMax")->trigger();
     EXPECT_EQ(answerer.boxes().back().defaultText, "7");
@@ -172,6 +168,22 @@ TEST_F(WindowGame, MaximumAsksUntilItGetsANumberAndLeavesThePuzzleAlone) {
     EXPECT_EQ(ergebnis()->text(), "15");
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(atom(i)->text(), Teile[static_cast<std::size_t>(Austeilung[i])]);
+    }
+}
+
+// A player who opened the box by mistake gets out of it, also after a wrong answer.
+TEST_F(WindowGame, MaximumCancelledKeepsTheMagnitudeAndClosesTheBox) {
+    const Action wege[] = {Action::Cancel, Action::Escape, Action::Close};
+    for (const Action weg : wege) {
+        SCOPED_TRACE(static_cast<int>(weg));
+        ModalAnswerer answerer;
+        answerer.answer({Action::Ok, QStringLiteral("x")});
+        answerer.answer({weg, QStringLiteral("4")});
+        action("MMax")->trigger();
+        EXPECT_EQ(answerer.boxes().size(), 2u);
+        EXPECT_EQ(answerer.answersLeft(), 0u);
+        EXPECT_EQ(window_->puzzle().stand().MaxBetrag, 10.0f);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
