@@ -23,6 +23,8 @@ export BUILD_FLAGS = -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON -DQUIRLEX_WERROR=ON \
 	-DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 export SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON -DQUIRLEX_UI=ON \
 	-DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
+export BENCH_BUILD_FLAGS = -DCMAKE_BUILD_TYPE=Release -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON \
+	-DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 # The package as Debian builds games: the binary in /usr/games, linked with full RELRO
 # (relocations resolved at start, then read-only).
 export PACKAGE_FLAGS = -DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON -DQUIRLEX_REPRODUCIBLE=ON \
@@ -71,9 +73,8 @@ test-sanitize: deps
 
 # The benchmarks measure a Release build of their own.
 bench-build: deps
-	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON \
-		-DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build build-bench -j $(JOBS)
+	@$(call configure,build-bench,BENCH_BUILD_FLAGS)
+	@$(call compile,build-bench)
 
 STARTUP = ./build-bench/bench/startup/startup_compare 100 \
 	./build-bench/bench/startup/startup_game ./build-bench/bench/startup/startup_bare
