@@ -47,6 +47,7 @@ void Puzzle::AtomMouseUp(int, MouseButton, int, float, float) {
             break;
         }
     }
+    BoardBeschreiben();
 }
 
 // Drops the tile `ZiehAtom` where it stands: into the nearest slot if that is empty and no

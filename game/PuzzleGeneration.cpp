@@ -25,6 +25,8 @@ void einfuegen(std::array<std::string, 11>& teile, int p, const char* teil) {
 
 void Puzzle::NeuesSpiel() {
     stand_.Versuche = 0;
+    beendet_ = false;
+    getippt_.clear();
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomEnabled(i, true);
     }
@@ -36,6 +38,7 @@ void Puzzle::NeuesSpiel() {
     }
     board_.setErgebnisCaption(numberText(stand_.Raetsel.Wert()));
     Austeilen();
+    BoardBeschreiben();
 }
 
 void Puzzle::Versuch() {

@@ -1,9 +1,14 @@
 #include "ui/BoardWidget.h"
 
+#include "ui/AccessibleControl.h"
+#include "ui/FocusFrame.h"
 #include "ui/Fonts.h"
 #include "ui/MouseLabel.h"
 #include "ui/Twips.h"
 
+#include <optional>
+
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace quirlex::ui {
@@ -70,11 +75,39 @@ QString indexed(const char* array, int index, bool separated = false) {
            QString::number(index);
 }
 
+// The keys of the game; Shift+Tab is a Tab too, as there are only two stops.
+std::optional<Taste> gameKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return Taste::Links;
+    case Qt::Key_Right:
+        return Taste::Rechts;
+    case Qt::Key_Up:
+        return Taste::Hoch;
+    case Qt::Key_Down:
+        return Taste::Runter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Taste::Tab;
+    case Qt::Key_Space:
+        return Taste::Leertaste;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Taste::Eingabe;
+    case Qt::Key_Backspace:
+        return Taste::Rueckschritt;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     setFixedSize(toPixels(layout::ClientBreite), toPixels(layout::ClientHoehe));
     setFont(labelFont());
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Spielbrett"));
 
     // The red ground and the controls that never move form a layer of their own, below the
     // tiles. Each move of a tile makes Qt work out again which parts of the board its
@@ -88,6 +121,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
         btome_[static_cast<std::size_t>(j)] = addLabel<QLabel>(
             unten, indexed("Btom", j), feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss,
             true, Qt::AlignCenter);
+        makeAccessibleControl(btome_[static_cast<std::size_t>(j)], QAccessible::Cell);
     }
     addLabel<QLabel>(unten, QStringLiteral("Label1"), toPixels(layout::Label1), Rot, false,
                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
@@ -99,6 +133,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     target.setColor(QPalette::Disabled, QPalette::WindowText,
                     target.color(QPalette::Active, QPalette::WindowText));
     ergebnis_->setPalette(target);
+    makeAccessibleControl(ergebnis_, QAccessible::StaticText);
 
     addShape(unten, QStringLiteral("Line1"),
              linePixels(layout::Line1X1, layout::Line1Y, layout::Line1X2, layout::Line1Y));
@@ -118,8 +153,37 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
         fadeWhenDisabled(atom);
         // Moves are reported also while no button is held, as the game's events expect.
         atom->setMouseTracking(true);
+        makeAccessibleControl(atom, QAccessible::Button);
         atome_[static_cast<std::size_t>(i)] = atom;
     }
+    fokusRahmen_ = new FocusFrame(atome_[0]);
+}
+
+void BoardWidget::showFocusFrame(QWidget* control) {
+    fokusRahmen_->moveTo(control);
+}
+
+QWidget* BoardWidget::focusFrameControl() const {
+    return fokusRahmen_->control();
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    // Keys with Ctrl, Alt or Meta belong to the window's shortcuts.
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (const std::optional<Taste> taste = gameKey(event->key())) {
+        emit keyPressed(*taste);
+    } else if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+        emit textTyped(event->text());
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool BoardWidget::focusNextPrevChild(bool) {
+    return false; // Tab is a key of the game
 }
 
 } // namespace quirlex::ui
