@@ -47,10 +47,16 @@ void fadeWhenDisabled(QLabel* tile) {
     tile->setPalette(palette);
 }
 
+// `role`: how assistive technology presents the label, or NoRole for Qt's own way. It is
+// given first, since Qt may ask for the label's interface while the label is set up.
 template <class Label>
-Label* addLabel(QWidget* board, const QString& name, const QRect& pixels, const QColor& background,
-                bool border, Qt::Alignment alignment, const QString& caption = {}) {
+Label* addLabel(QWidget* board, const QString& name, QAccessible::Role role, const QRect& pixels,
+                const QColor& background, bool border, Qt::Alignment alignment,
+                const QString& caption = {}) {
     auto* label = new Label(board);
+    if (role != QAccessible::NoRole) {
+        makeAccessibleControl(label, role);
+    }
     label->setObjectName(name);
     label->setGeometry(pixels);
     fillBackground(label, background);
@@ -119,21 +125,19 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 
     for (int j = 0; j < layout::AtomAnzahl; ++j) {
         btome_[static_cast<std::size_t>(j)] = addLabel<QLabel>(
-            unten, indexed("Btom", j), feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss,
-            true, Qt::AlignCenter);
-        makeAccessibleControl(btome_[static_cast<std::size_t>(j)], QAccessible::Cell);
+            unten, indexed("Btom", j), QAccessible::Cell,
+            feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss, true, Qt::AlignCenter);
     }
-    addLabel<QLabel>(unten, QStringLiteral("Label1"), toPixels(layout::Label1), Rot, false,
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
-    ergebnis_ =
-        addLabel<MouseLabel>(unten, QStringLiteral("Ergebnis"), toPixels(layout::Ergebnis), Rot,
-                             false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole, toPixels(layout::Label1),
+                     Rot, false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
+    ergebnis_ = addLabel<MouseLabel>(unten, QStringLiteral("Ergebnis"), QAccessible::StaticText,
+                                     toPixels(layout::Ergebnis), Rot, false,
+                                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
     // The target stays legible while it does not take clicks.
     QPalette target = ergebnis_->palette();
     target.setColor(QPalette::Disabled, QPalette::WindowText,
                     target.color(QPalette::Active, QPalette::WindowText));
     ergebnis_->setPalette(target);
-    makeAccessibleControl(ergebnis_, QAccessible::StaticText);
 
     addShape(unten, QStringLiteral("Line1"),
              linePixels(layout::Line1X1, layout::Line1Y, layout::Line1X2, layout::Line1Y));
@@ -147,13 +151,12 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 
     // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        auto* atom = addLabel<MouseLabel>(this, indexed("Atom", i),
+        auto* atom = addLabel<MouseLabel>(this, indexed("Atom", i), QAccessible::Button,
                                           feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,
                                           true, Qt::AlignCenter, QStringLiteral("("));
         fadeWhenDisabled(atom);
         // Moves are reported also while no button is held, as the game's events expect.
         atom->setMouseTracking(true);
-        makeAccessibleControl(atom, QAccessible::Button);
         atome_[static_cast<std::size_t>(i)] = atom;
     }
     fokusRahmen_ = new FocusFrame(atome_[0]);
