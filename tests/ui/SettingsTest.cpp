@@ -31,6 +31,13 @@ struct Fenster {
         ASSERT_NE(item, nullptr) << name;
         item->trigger();
     }
+    // "Maximum" with the answer, then "1".
+    void chooseMaximumAndOnePlace(const QString& maximum) {
+        ModalAnswerer answerer;
+        answerer.answer({ModalAnswerer::Action::Ok, maximum});
+        choose("MMax");
+        choose("M1");
+    }
     ScriptedRandomSource zufall{20240611};
     ui::PuzzleWindow window;
 };
@@ -49,10 +56,7 @@ TEST(Settings, AFirstStartHasTheDefaults) {
 TEST(Settings, SurviveARestartWhileTheCountersStartAgain) {
     {
         Fenster erstes;
-        ModalAnswerer answerer;
-        answerer.answer({ModalAnswerer::Action::Ok, QStringLiteral("2.5")});
-        erstes.choose("MMax");
-        erstes.choose("M1");
+        erstes.chooseMaximumAndOnePlace(QStringLiteral("2.5"));
         EXPECT_EQ(erstes.einstellungen(), (Einstellungen{2.5f, 1}));
     }
     EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("MaxBetrag"), "2,5");
@@ -120,10 +124,7 @@ TEST(Settings, AnUnusableLocationLeavesTheGameWorkingAndForgetful) {
     }
     {
         Fenster fenster;
-        ModalAnswerer answerer;
-        answerer.answer({ModalAnswerer::Action::Ok, QStringLiteral("4")});
-        fenster.choose("MMax");
-        fenster.choose("M1");
+        fenster.chooseMaximumAndOnePlace(QStringLiteral("4"));
         EXPECT_EQ(fenster.einstellungen(), (Einstellungen{4, 1}));
         fenster.choose("MNeu");
         EXPECT_EQ(fenster.window.puzzle().stand().Stellen, 1);
