@@ -31,10 +31,11 @@ void FocusFrame::moveTo(QWidget* control) {
 
 void FocusFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect innen = rect().adjusted(Abstand, Abstand, -Abstand, -Abstand);
+    painter.setPen(Farbe);
+    // A one-pixel pen draws a rectangle one pixel wider and higher than it is given.
+    const QRect innen = rect().adjusted(Abstand, Abstand, -Abstand - 1, -Abstand - 1);
     for (int n = 0; n < Breite; ++n) {
-        painter.setPen(Farbe);
-        painter.drawRect(innen.adjusted(n, n, -n - 1, -n - 1));
+        painter.drawRect(innen.adjusted(n, n, -n, -n));
     }
 }
 
