@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/Einstellungen.h"
+#include "game/Steuerelement.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +57,18 @@ public:
     // Modal: the text entered, or nothing when cancelled or closed.
     virtual std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                                 std::string_view defaultText) = 0;
+
+    // Keyboard play. The focus frame is drawn around one control, and the accessible
+    // focus moves with it.
+    virtual void setFocusFrame(Steuerelement control) = 0;
+    // A short sound for a key that does nothing.
+    virtual void beep() = 0;
+    // What a screen reader reads of the control; a change is announced to it.
+    virtual void describe(Steuerelement control, const Beschreibung& beschreibung) = 0;
+
+    // The settings as the player last chose them, kept for the next start. Keeping them
+    // may fail; the game goes on all the same.
+    virtual void saveSettings(const Einstellungen& einstellungen) = 0;
 };
 
 } // namespace quirlex

@@ -84,6 +84,42 @@ std::optional<std::string> BoardModel::inputBox(std::string_view prompt, std::st
     return antwort;
 }
 
+// The texts of all controls in one array: the tiles, then the slots, then the target.
+std::size_t BoardModel::textIndex(Steuerelement control) {
+    if (control.art == Steuerelement::Art::Ergebnis) {
+        return 2 * layout::AtomAnzahl;
+    }
+    pruefeIndex(control.index, layout::AtomAnzahl);
+    return static_cast<std::size_t>(control.index) +
+           (control.art == Steuerelement::Art::Btom ? layout::AtomAnzahl : 0);
+}
+
+const Beschreibung& BoardModel::description(Steuerelement control) const {
+    return texte_[textIndex(control)];
+}
+
+void BoardModel::describe(Steuerelement control, const Beschreibung& beschreibung) {
+    texte_[textIndex(control)] = beschreibung;
+}
+
+void BoardModel::saveSettings(const Einstellungen& einstellungen) {
+    gespeichert_.push_back(einstellungen);
+}
+
+void BoardModel::pressKey(Taste taste) {
+    if (!geschlossen_) {
+        puzzle().TasteDruecken(taste);
+    }
+}
+
+void BoardModel::typeText(std::string_view text) {
+    for (const char zeichen : text) {
+        if (!geschlossen_) {
+            puzzle().TextTippen(std::string_view(&zeichen, 1));
+        }
+    }
+}
+
 Puzzle& BoardModel::puzzle() const {
     if (puzzle_ == nullptr) {
         throw std::logic_error("board event without a bound puzzle");

@@ -71,6 +71,10 @@ public:
     // so a missing answer fails a test instead of asking for ever.
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
+    void setFocusFrame(Steuerelement control) override { fokus_ = control; }
+    void beep() override { ++piepser_; }
+    void describe(Steuerelement control, const Beschreibung& beschreibung) override;
+    void saveSettings(const Einstellungen& einstellungen) override;
 
     // The pointer, in board twips. A move is delivered to the tile holding the capture, or
     // without buttons held to the topmost tile under the pointer; press and release act at
@@ -89,6 +93,11 @@ public:
     void clickAtom(int i);
     // Set the Shift, Ctrl and Alt state that the following pointer events report.
     void setModifiers(int modifiers) noexcept { modifiers_ = modifiers; }
+
+    // A key, and text typed character by character, as the board's keyboard delivers them;
+    // nothing reaches a closed window.
+    void pressKey(Taste taste);
+    void typeText(std::string_view text);
 
     // Both return whether the event was delivered: not while disabled or closed. Like the
     // window's keyboard, they reach the game also while a tile is held.
@@ -113,6 +122,11 @@ public:
     const std::vector<Meldung>& messages() const noexcept { return meldungen_; }
     const std::vector<Eingabe>& inputs() const noexcept { return eingaben_; }
     std::size_t answersLeft() const noexcept { return antworten_.size(); }
+    Steuerelement focusFrame() const noexcept { return fokus_; }
+    int beeps() const noexcept { return piepser_; }
+    const Beschreibung& description(Steuerelement control) const;
+    // Every saving of the settings, in order.
+    const std::vector<Einstellungen>& savedSettings() const noexcept { return gespeichert_; }
 
 private:
     struct Atom {
@@ -123,6 +137,7 @@ private:
     };
 
     Puzzle& puzzle() const;
+    static std::size_t textIndex(Steuerelement control);
     // Whether tile i takes events now.
     bool erreichbar(int i) const;
     MouseButton gehalteneTasten() const noexcept { return static_cast<MouseButton>(gehalten_); }
@@ -148,6 +163,11 @@ private:
     std::vector<Meldung> meldungen_;
     std::vector<Eingabe> eingaben_;
     std::deque<std::optional<std::string>> antworten_;
+
+    Steuerelement fokus_;
+    int piepser_ = 0;
+    std::array<Beschreibung, 2 * layout::AtomAnzahl + 1> texte_;
+    std::vector<Einstellungen> gespeichert_;
 };
 
 } // namespace quirlex

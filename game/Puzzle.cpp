@@ -11,9 +11,9 @@ namespace quirlex {
 Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
     : board_(board), zufall_(zufall), autor_(std::move(autor)) {}
 
-void Puzzle::Start() {
-    stand_.MaxBetrag = 10;
-    stand_.Stellen = 0;
+void Puzzle::Start(const Einstellungen& einstellungen) {
+    stand_.MaxBetrag = einstellungen.MaxBetrag;
+    stand_.Stellen = einstellungen.Stellen;
     stand_.Geloest = 0;
     stand_.Spiele = 0;
     stand_.Raetsel = Term{};
@@ -38,6 +38,8 @@ void Puzzle::SpielBeenden() {
         board_.setAtomEnabled(i, false);
     }
     TestAnbieten(false);
+    beendet_ = true;
+    BoardBeschreiben();
 }
 
 } // namespace quirlex

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/Einstellungen.h"
+#include "game/Steuerelement.h"
+#include "game/Tastatur.h"
 #include "term/Term.h"
 
 #include <array>
@@ -45,9 +48,10 @@ class Puzzle {
 public:
     Puzzle(Board& board, RandomSource& zufall, Autor autor);
 
-    // Start-up: the settings' defaults, then the first game. Call once, before the window
-    // is first shown.
-    void Start();
+    // Start-up: the settings, as remembered or the defaults, then the first game. Call
+    // once, before the window is first shown. The settings are valid values (see
+    // einstellungenAus).
+    void Start(const Einstellungen& einstellungen = {});
 
     void NeuesSpiel();
 
@@ -69,6 +73,11 @@ public:
     void MInfo();
     void MEnde();
 
+    // Keyboard play: a key of the board, and text typed on it (UTF-8), one call per key.
+    // Both do nothing while the mouse holds a tile.
+    void TasteDruecken(Taste taste);
+    void TextTippen(std::string_view text);
+
     const Spielstand& stand() const noexcept { return stand_; }
 
 private:
@@ -82,6 +91,31 @@ private:
     void TestAnbieten(bool angeboten);
     void SpielBeenden();
     void LoesungZeigen();
+    void EinstellungenMerken();
+
+    // Keyboard play (PuzzleKeys.cpp, PuzzleDescription.cpp).
+    struct Fokus {
+        enum class Bereich : std::uint8_t { Regal, Reihe, Ziel };
+        Bereich bereich = Bereich::Regal;
+        int index = 0; // on the rack a tile, in the row a slot
+    };
+    void Betaetigen();
+    void Tragen(int atom, float left, float top);
+    void InFreienSlot(int atom);
+    void Heimschicken(int atom);
+    void Tippen(char zeichen);
+    int regalAtom(std::string_view caption, bool ganz) const;
+    bool nurGanz(std::string_view caption) const;
+    int letztesReihenAtom() const;
+    void FokusSchieben(int richtung);
+    void FokusZurReihe();
+    void FokusZumRegal();
+    void FokusRichten();
+    int naechstesRegalAtom(int platz) const;
+    Steuerelement fokusElement() const;
+    // Hands the board its focus frame and what a screen reader reads of every control;
+    // after every change of the board's state.
+    void BoardBeschreiben();
 
     Board& board_;
     RandomSource& zufall_;
@@ -93,6 +127,14 @@ private:
     // Mirrors the enabled state of `Ergebnis` and `MTest`, so that a test is only ever run
     // on a full row of a running game.
     bool testAngeboten_ = false;
+    // From the end of a game to the next: tiles and test are disabled.
+    bool beendet_ = false;
+    Fokus fokus_;
+    // Where the focus was on the board when Tab took it to the target.
+    Fokus brettFokus_;
+    // The typed beginning of a piece that one tile's caption begins with, waiting for the
+    // next key: "(" could still become "(-3)".
+    std::string getippt_;
 };
 
 } // namespace quirlex

@@ -43,6 +43,7 @@ void Puzzle::AtomMouseUp(int, MouseButton, int, float, float) {
         stand_.Ziehen = false;
         Ablegen(stand_.ZiehAtom);
     }
+    BoardBeschreiben();
 }
 
 // Drops tile t where it stands: into the nearest slot if that is empty and no rack marker

@@ -28,6 +28,8 @@ void Puzzle::NeuesSpiel() {
     // next press starts a drag of the new game.
     stand_.Ziehen = false;
     stand_.Versuche = 0;
+    beendet_ = false;
+    getippt_.clear();
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomEnabled(i, true);
     }
@@ -39,6 +41,7 @@ void Puzzle::NeuesSpiel() {
     }
     board_.setErgebnisCaption(numberText(stand_.Raetsel.Wert()));
     Austeilen();
+    BoardBeschreiben();
 }
 
 void Puzzle::Versuch() {

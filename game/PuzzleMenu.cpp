@@ -1,35 +1,12 @@
+#include "game/Antwort.h"
 #include "game/Board.h"
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace quirlex {
-namespace {
-
-// The largest magnitude that the player's answer names, or nothing for an answer that is
-// not a number. Surrounding spaces are dropped and a decimal point counts as a comma,
-// since players type either; a magnitude above 10, also one beyond the double range,
-// gives 10.
-std::optional<float> betragAusAntwort(std::string_view antwort) {
-    const auto anfang = antwort.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string zahl(antwort.substr(anfang, antwort.find_last_not_of(" \t") + 1 - anfang));
-    std::replace(zahl.begin(), zahl.end(), '.', ',');
-    if (!isNumeric(zahl)) {
-        return std::nullopt;
-    }
-    const double betrag = std::fabs(readNumber(zahl));
-    return betrag > 10 ? 10.0f : static_cast<float>(betrag);
-}
-
-} // namespace
 
 void Puzzle::MNeu() {
     NeuesSpiel();
@@ -51,6 +28,7 @@ void Puzzle::MMax() {
         }
         if (const std::optional<float> betrag = betragAusAntwort(*antwort)) {
             stand_.MaxBetrag = *betrag;
+            EinstellungenMerken();
             return;
         }
     }
@@ -58,12 +36,18 @@ void Puzzle::MMax() {
 
 void Puzzle::M0() {
     stand_.Stellen = 0;
+    EinstellungenMerken();
     NeuesSpiel();
 }
 
 void Puzzle::M1() {
     stand_.Stellen = 1;
+    EinstellungenMerken();
     NeuesSpiel();
+}
+
+void Puzzle::EinstellungenMerken() {
+    board_.saveSettings(Einstellungen{stand_.MaxBetrag, stand_.Stellen});
 }
 
 void Puzzle::MInfo() {

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config file dpkg-dev
-    qt6-base-dev qt6-svg-dev libgl-dev fonts-comic-neue qt6-translations-l10n
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev fonts-comic-neue qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     clang libclang-rt-dev
     locales xvfb xauth xdotool x11-utils imagemagick

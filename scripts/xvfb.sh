@@ -20,4 +20,6 @@ start_xvfb() {
     export DISPLAY=":$(cat "$work/display")"
     # The game as a player sees it, not as a test platform or a desktop theme shows it.
     unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+    # Settings are read from and written to the scratch folder, not the player's own.
+    export XDG_CONFIG_HOME="$work/config"
 }

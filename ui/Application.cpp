@@ -1,5 +1,6 @@
 #include "ui/Application.h"
 
+#include "ui/AccessibleControl.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -31,12 +32,16 @@ QIcon programIcon() {
 } // namespace
 
 void setUpApplication(QApplication& app) {
+    // Together they name the settings file: Quirlex/Quirlex.conf in the configuration
+    // location.
+    QApplication::setOrganizationName(QStringLiteral("Quirlex"));
     QApplication::setApplicationName(QStringLiteral("Quirlex"));
     QApplication::setApplicationVersion(QStringLiteral(QUIRLEX_VERSION));
     // Ties the windows to the installed desktop entry (Wayland's app id, for one).
     QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));
     QApplication::setWindowIcon(programIcon());
     registerFontSubstitutes();
+    installAccessibleControls();
 
     // The interface is German whatever the locale, so Qt's own texts are too. Without the
     // translation package Qt keeps its English texts.

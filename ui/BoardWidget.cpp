@@ -1,10 +1,15 @@
 #include "ui/BoardWidget.h"
 
+#include "ui/AccessibleControl.h"
+#include "ui/FocusFrame.h"
 #include "ui/Fonts.h"
 #include "ui/MouseLabel.h"
 #include "ui/TargetLabel.h"
 #include "ui/Twips.h"
 
+#include <optional>
+
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace quirlex::ui {
@@ -46,10 +51,16 @@ void fadeWhenDisabled(QLabel* tile) {
     tile->setPalette(palette);
 }
 
+// `role`: how assistive technology presents the label, or NoRole for Qt's own way. It is
+// given first, since Qt may ask for the label's interface while the label is set up.
 template <class Label>
-Label* addLabel(QWidget* board, const QString& name, const QRect& pixels, const QColor& background,
-                bool border, Qt::Alignment alignment, const QString& caption = {}) {
+Label* addLabel(QWidget* board, const QString& name, QAccessible::Role role, const QRect& pixels,
+                const QColor& background, bool border, Qt::Alignment alignment,
+                const QString& caption = {}) {
     auto* label = new Label(board);
+    if (role != QAccessible::NoRole) {
+        makeAccessibleControl(label, role);
+    }
     label->setObjectName(name);
     label->setGeometry(pixels);
     fillBackground(label, background);
@@ -74,11 +85,39 @@ QString indexed(const char* array, int index, bool separated = false) {
            QString::number(index);
 }
 
+// The keys of the game; Shift+Tab is a Tab too, as there are only two stops.
+std::optional<Taste> gameKey(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return Taste::Links;
+    case Qt::Key_Right:
+        return Taste::Rechts;
+    case Qt::Key_Up:
+        return Taste::Hoch;
+    case Qt::Key_Down:
+        return Taste::Runter;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return Taste::Tab;
+    case Qt::Key_Space:
+        return Taste::Leertaste;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Taste::Eingabe;
+    case Qt::Key_Backspace:
+        return Taste::Rueckschritt;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     setFixedSize(toPixels(layout::ClientBreite), toPixels(layout::ClientHoehe));
     setFont(labelFont(devicePixelRatioF()));
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Spielbrett"));
 
     // The red ground and the controls that never move form a layer of their own, below the
     // tiles. Each move of a tile makes Qt work out again which parts of the board its
@@ -90,14 +129,14 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 
     for (int j = 0; j < layout::AtomAnzahl; ++j) {
         btome_[static_cast<std::size_t>(j)] = addLabel<QLabel>(
-            unten, indexed("Btom", j), feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss,
-            true, Qt::AlignCenter);
+            unten, indexed("Btom", j), QAccessible::Cell,
+            feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss, true, Qt::AlignCenter);
     }
-    addLabel<QLabel>(unten, QStringLiteral("Label1"), toPixels(layout::Label1), Rot, false,
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
-    ergebnis_ =
-        addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), toPixels(layout::Ergebnis), Rot,
-                              false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole, toPixels(layout::Label1),
+                     Rot, false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
+    ergebnis_ = addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), QAccessible::StaticText,
+                                      toPixels(layout::Ergebnis), Rot, false,
+                                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
     // The target stays legible while it does not take clicks.
     QPalette target = ergebnis_->palette();
     target.setColor(QPalette::Disabled, QPalette::WindowText,
@@ -116,7 +155,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 
     // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        auto* atom = addLabel<MouseLabel>(this, indexed("Atom", i),
+        auto* atom = addLabel<MouseLabel>(this, indexed("Atom", i), QAccessible::Button,
                                           feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,
                                           true, Qt::AlignCenter, QStringLiteral("("));
         fadeWhenDisabled(atom);
@@ -124,6 +163,34 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
         atom->setMouseTracking(true);
         atome_[static_cast<std::size_t>(i)] = atom;
     }
+    fokusRahmen_ = new FocusFrame(atome_[0]);
+}
+
+void BoardWidget::showFocusFrame(QWidget* control) {
+    fokusRahmen_->moveTo(control);
+}
+
+QWidget* BoardWidget::focusFrameControl() const {
+    return fokusRahmen_->control();
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    // Keys with Ctrl, Alt or Meta belong to the window's shortcuts.
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (const std::optional<Taste> taste = gameKey(event->key())) {
+        emit keyPressed(*taste);
+    } else if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+        emit textTyped(event->text());
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool BoardWidget::focusNextPrevChild(bool) {
+    return false; // Tab is a key of the game
 }
 
 } // namespace quirlex::ui

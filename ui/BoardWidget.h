@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Layout.h"
+#include "game/Tastatur.h"
 
 #include <array>
 
@@ -10,12 +11,14 @@ class QLabel;
 
 namespace quirlex::ui {
 
+class FocusFrame;
 class MouseLabel;
 
 // The client area: the red board with its slots, tiles, rack markers, the target and the
 // lines and rectangles around them, each at its place from game/Layout.h. Controls that
 // stick out past the board are clipped by it. It knows no rules: the window binds the
-// tiles' and the target's events to the game.
+// tiles' and the target's events to the game. It holds the keyboard focus and reports the
+// game's keys; Tab is one of them, the board's controls take no focus of their own.
 class BoardWidget : public QWidget {
     Q_OBJECT
 
@@ -30,11 +33,26 @@ public:
     QWidget* line2(int k) const { return line2_.at(static_cast<std::size_t>(k)); }
     MouseLabel* ergebnis() const { return ergebnis_; }
 
+    // The focus frame on a tile, a slot or the target.
+    void showFocusFrame(QWidget* control);
+    QWidget* focusFrameControl() const;
+
+signals:
+    // A key of the game, pressed with at most Shift held.
+    void keyPressed(Taste taste);
+    // Other text typed, such as "(" or "3".
+    void textTyped(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
 private:
     std::array<QLabel*, layout::AtomAnzahl> btome_{};
     std::array<MouseLabel*, layout::AtomAnzahl> atome_{};
     std::array<QWidget*, layout::MarkerAnzahl> line2_{};
     MouseLabel* ergebnis_ = nullptr;
+    FocusFrame* fokusRahmen_ = nullptr;
 };
 
 } // namespace quirlex::ui

@@ -1,7 +1,9 @@
 #include "ui/PuzzleWindow.h"
 
+#include "ui/AccessibleControl.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
+#include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
 #include "ui/Twips.h"
 
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include <QAction>
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -63,8 +66,10 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     setCentralWidget(board_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     bindTiles();
+    bindKeys();
     bindMenu();
-    puzzle_.Start();
+    board_->setFocus();
+    puzzle_.Start(settings_.read());
 }
 
 void PuzzleWindow::bindTiles() {
@@ -86,6 +91,14 @@ void PuzzleWindow::bindTiles() {
         connect(atom, &MouseLabel::released, this, forward(i, &Puzzle::AtomMouseUp, true));
     }
     connect(board_->ergebnis(), &MouseLabel::clicked, this, [this] { puzzle_.ErgebnisClick(); });
+}
+
+void PuzzleWindow::bindKeys() {
+    connect(board_, &BoardWidget::keyPressed, this,
+            [this](Taste taste) { puzzle_.TasteDruecken(taste); });
+    connect(board_, &BoardWidget::textTyped, this,
+            [this](const QString& text) { puzzle_.TextTippen(text.toStdString()); });
+    bindMenuKey(*this, board_);
 }
 
 void PuzzleWindow::bindMenu() {
@@ -192,6 +205,54 @@ std::optional<std::string> PuzzleWindow::inputBox(std::string_view prompt, std::
         return std::nullopt;
     }
     return antwort->toStdString();
+}
+
+} // namespace quirlex::ui
+
+namespace quirlex::ui {
+
+QWidget* PuzzleWindow::control(Steuerelement control) const {
+    switch (control.art) {
+    case Steuerelement::Art::Atom:
+        return board_->atom(control.index);
+    case Steuerelement::Art::Btom:
+        return board_->btom(control.index);
+    case Steuerelement::Art::Ergebnis:
+        break;
+    }
+    return board_->ergebnis();
+}
+
+void PuzzleWindow::setFocusFrame(Steuerelement ziel) {
+    QWidget* vorher = board_->focusFrameControl();
+    QWidget* jetzt = control(ziel);
+    if (vorher != jetzt) {
+        setAccessibleFocus(vorher, false);
+        board_->showFocusFrame(jetzt);
+    }
+    setAccessibleFocus(jetzt, true);
+}
+
+void PuzzleWindow::beep() {
+    QApplication::beep();
+}
+
+// Qt announces a new name and description itself; only real changes are passed on, so
+// that a screen reader hears each change once.
+void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung) {
+    QWidget* widget = control(ziel);
+    if (const QString name = fromUtf8(beschreibung.name); widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+    if (const QString hinweis = fromUtf8(beschreibung.hinweis);
+        widget->accessibleDescription() != hinweis) {
+        widget->setAccessibleDescription(hinweis);
+    }
+    setAccessibleValue(widget, fromUtf8(beschreibung.wert));
+}
+
+void PuzzleWindow::saveSettings(const Einstellungen& einstellungen) {
+    settings_.write(einstellungen);
 }
 
 } // namespace quirlex::ui

@@ -3,6 +3,7 @@
 #include "game/Board.h"
 #include "game/Puzzle.h"
 #include "ui/MenuTree.h"
+#include "ui/Settings.h"
 
 #include <QMainWindow>
 
@@ -17,7 +18,8 @@ class BoardWidget;
 // The program's only window: the menu bar above the board. It is the Qt board of the game:
 // its game, a Puzzle, reads and writes the controls through the Board operations, and every
 // event of a tile, of the target and of the menu goes to the routine of the game that it
-// is bound to. The game starts when the window is made, before it is first shown.
+// is bound to, and so is every key of the board. The game starts when the window is made,
+// before it is first shown, with the settings of the last run.
 class PuzzleWindow final : public QMainWindow, public Board {
     Q_OBJECT
 
@@ -54,12 +56,20 @@ public:
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
 
+    void setFocusFrame(Steuerelement control) override;
+    void beep() override;
+    void describe(Steuerelement control, const Beschreibung& beschreibung) override;
+    void saveSettings(const Einstellungen& einstellungen) override;
+
 private:
     void bindTiles();
+    void bindKeys();
     void bindMenu();
+    QWidget* control(Steuerelement control) const;
 
     BoardWidget* board_;
     MenuItems menu_;
+    SettingsFile settings_;
     Puzzle puzzle_;
 };
 

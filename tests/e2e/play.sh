@@ -4,59 +4,14 @@
 # titles. Usage: play.sh PATH/TO/quirlex
 set -euo pipefail
 
-game=$1
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/board.sh"
 
-# CTest shows a test's output only when it ends; so that the run of some 40 seconds does not
-# look like a hang, each stage also goes straight to the terminal when there is one, on a
-# line of its own above CTest's progress line.
-if [ ! -t 1 ] && { true >/dev/tty; } 2>/dev/null; then exec 9>/dev/tty; else exec 9>/dev/null; fi
-stage() { printf '\r\033[Ke2e_play: %s\n' "$*" >&9; }
-fail() { echo "FAIL: $*" >&2; stage "FAIL: $*"; exit 1; }
-pass() { echo "ok: $*"; stage "ok: $*"; }
-
-stage "starting the game in Xvfb"
-start_xvfb 1280x800
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-
-"$game" 2>"$work/game.log" &
-pids+=($!)
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlex$' | head -1) ||
-    fail "no window titled Quirlex appeared: $(cat "$work/game.log")"
-pass "the window appears with the title Quirlex"
-
-# Leave room around the window, so that the pointer can leave it on every side.
-xdotool windowmove --sync "$main" 100 100
-eval "$(xdotool getwindowgeometry --shell "$main")"
-winX=$X winY=$Y winW=$WIDTH winH=$HEIGHT
+start_game "$1"
 [ "$winW" -eq 646 ] || fail "window width $winW, expected 646"
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 grep -q "minimum size: $winW by $winH" <<<"$hints" && grep -q "maximum size: $winW by $winH" <<<"$hints" ||
     fail "the window can be resized: $hints"
 pass "the window has the fixed size ${winW}x${winH}"
-
-# The client area (646 x 111) hangs below the menu bar; board points are given in twips.
-clientY=$((winY + winH - 111))
-px() { echo $((winX + $1 / 15)); }
-py() { echo $((clientY + $1 / 15)); }
-
-snap() { import -window root "$work/shot.png"; }
-colour() { # colour at a board point in twips, from the last snap
-    convert "$work/shot.png" -crop "1x1+$(px "$1")+$(py "$2")" -depth 8 txt:- |
-        grep -o '#[0-9A-F]\{6\}' | head -1
-}
-expect_colour() { # twipsX twipsY colour what
-    local got
-    got=$(colour "$1" "$2")
-    [ "$got" = "$3" ] || fail "$4: colour $got at ($1, $2) twips, expected $3"
-}
-green='#00FF00' white='#FFFFFF' red='#FF0000'
-
-# A point just inside the top left corner of a tile at home and of a slot.
-homeX() { echo $((840 + 720 * $1 + 60)); }
-homeY=1140
-slotX() { echo $((120 + 720 * $1 + 60)); }
-slotY=300
 
 snap
 expect_colour 8100 450 "$red" "the board background"
@@ -109,16 +64,6 @@ pass "all eleven tiles lie in slots"
 
 # Test the row by clicking the target until the game ends; every message box is closed
 # with Return.
-close_boxes() {
-    local boxes=0 box
-    while box=$(timeout 3 xdotool search --sync --onlyvisible --name '^Quirlex$' |
-        grep -vx "$main" | head -1); do
-        xdotool windowfocus --sync "$box" key Return
-        sleep 0.3
-        boxes=$((boxes + 1))
-    done
-    echo "$boxes"
-}
 for attempt in 1 2 3; do
     xdotool mousemove --sync "$(px 8760)" "$(py 487)" click 1
     boxes=$(close_boxes)

@@ -7,10 +7,20 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace quirlex {
+
+inline void PrintTo(const Steuerelement& control, std::ostream* out) {
+    const char* const arten[] = {"Atom", "Btom", "Ergebnis"};
+    *out << arten[static_cast<int>(control.art)] << "(" << control.index << ")";
+}
+
+inline void PrintTo(const Beschreibung& text, std::ostream* out) {
+    *out << "{\"" << text.name << "\", \"" << text.wert << "\", \"" << text.hinweis << "\"}";
+}
 
 // A board model with a puzzle bound to it and a scripted random source; one per game
 // that a test plays.

@@ -1,0 +1,23 @@
+#include "game/Einstellungen.h"
+
+#include "game/Antwort.h"
+
+#include <cmath>
+#include <optional>
+
+namespace quirlex {
+
+Einstellungen einstellungenAus(std::string_view maxBetrag, std::string_view stellen) {
+    Einstellungen einstellungen;
+    // signbit: "-0" is a negative number too.
+    if (const std::optional<double> zahl = zahlAusAntwort(maxBetrag);
+        zahl && !std::signbit(*zahl)) {
+        einstellungen.MaxBetrag = *betragAusAntwort(maxBetrag);
+    }
+    if (stellen == "1") {
+        einstellungen.Stellen = 1;
+    }
+    return einstellungen;
+}
+
+} // namespace quirlex

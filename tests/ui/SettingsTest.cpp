@@ -1,0 +1,137 @@
+#include "ModalAnswerer.h"
+#include "ScriptedRandomSource.h"
+#include "ui/PuzzleWindow.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+
+namespace quirlex::test {
+namespace {
+
+// Each test process has a configuration location of its own (GuiTestMain.cpp); the
+// window reads its settings from the file that QSettings names there.
+QString settingsFile() {
+    return QSettings().fileName();
+}
+
+struct Fenster {
+    Fenster() : window(zufall, Autor{"Quirlex", "quirlex@example.org"}) {}
+    Einstellungen einstellungen() const {
+        return {window.puzzle().stand().MaxBetrag, window.puzzle().stand().Stellen};
+    }
+    void choose(const char* name) {
+        QAction* item = window.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+    }
+    // "Maximum" with the answer, then "1".
+    void chooseMaximumAndOnePlace(const QString& maximum) {
+        ModalAnswerer answerer;
+        answerer.answer({ModalAnswerer::Action::Ok, maximum});
+        choose("MMax");
+        choose("M1");
+    }
+    ScriptedRandomSource zufall{20240611};
+    ui::PuzzleWindow window;
+};
+
+TEST(Settings, TheFileIsTheDesktopsConfigurationFileOfQuirlex) {
+    EXPECT_EQ(settingsFile(),
+              qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Quirlex/Quirlex.conf"));
+}
+
+TEST(Settings, AFirstStartHasTheDefaults) {
+    ASSERT_FALSE(QFileInfo::exists(settingsFile()));
+    const Fenster fenster;
+    EXPECT_EQ(fenster.einstellungen(), (Einstellungen{10, 0}));
+}
+
+TEST(Settings, SurviveARestartWhileTheCountersStartAgain) {
+    {
+        Fenster erstes;
+        erstes.chooseMaximumAndOnePlace(QStringLiteral("2.5"));
+        EXPECT_EQ(erstes.einstellungen(), (Einstellungen{2.5f, 1}));
+    }
+    EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("MaxBetrag"), "2,5");
+    const Fenster zweites;
+    EXPECT_EQ(zweites.einstellungen(), (Einstellungen{2.5f, 1}));
+    EXPECT_EQ(zweites.window.windowTitle(), "Quirlex");
+    EXPECT_EQ(zweites.window.puzzle().stand().Spiele, 0);
+}
+
+TEST(Settings, HostileValuesFallBackToTheirDefaults) {
+    struct Fall {
+        const char* was;
+        QVariant maxBetrag;
+        QVariant stellen;
+        Einstellungen erwartet;
+    } const faelle[] = {
+        {"kept values", "7", "1", {7, 1}},
+        {"NaN", "NaN", "1", {10, 1}},
+        {"beyond the double range in exponent form", "1e999", "1", {10, 1}},
+        {"a negative number", "-4", "0", {10, 0}},
+        {"text", "viel", "wenig", {10, 0}},
+        {"seven places", "3", "7", {3, 0}},
+        {"a list", QStringList{"3", "4"}, QStringList{"1", "1"}, {10, 0}},
+        {"written as numbers", 4, 1, {4, 1}},
+        {"above the largest magnitude", "99", "1", {10, 1}},
+        {"missing", QVariant(), QVariant(), {10, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        {
+            QSettings datei(settingsFile(), QSettings::IniFormat);
+            datei.clear();
+            if (f.maxBetrag.isValid()) {
+                datei.setValue("MaxBetrag", f.maxBetrag);
+            }
+            if (f.stellen.isValid()) {
+                datei.setValue("Stellen", f.stellen);
+            }
+        }
+        const Fenster fenster;
+        EXPECT_EQ(fenster.einstellungen().MaxBetrag, f.erwartet.MaxBetrag);
+        EXPECT_EQ(fenster.einstellungen().Stellen, f.erwartet.Stellen);
+    }
+}
+
+TEST(Settings, AFileOfGarbageGivesTheDefaults) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile()).path()));
+    QFile datei(settingsFile());
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray("\xff\xfe[MaxBetrag\n=\x01\x02 Stellen=1,,,\"\n\0\0MaxBetrag", 40));
+    datei.close();
+    Fenster fenster;
+    EXPECT_EQ(fenster.einstellungen().MaxBetrag, 10);
+    fenster.choose("M1"); // and writing over it works
+    EXPECT_EQ(fenster.einstellungen().Stellen, 1);
+}
+
+// Root may write anywhere, so a location is made unusable by a file where its folder
+// would be.
+TEST(Settings, AnUnusableLocationLeavesTheGameWorkingAndForgetful) {
+    const QString ordner = QFileInfo(settingsFile()).path();
+    {
+        QFile imWeg(ordner);
+        ASSERT_TRUE(imWeg.open(QIODevice::WriteOnly));
+    }
+    {
+        Fenster fenster;
+        fenster.chooseMaximumAndOnePlace(QStringLiteral("4"));
+        EXPECT_EQ(fenster.einstellungen(), (Einstellungen{4, 1}));
+        fenster.choose("MNeu");
+        EXPECT_EQ(fenster.window.puzzle().stand().Stellen, 1);
+    }
+    const Fenster danach;
+    EXPECT_EQ(danach.einstellungen(), (Einstellungen{10, 0}));
+}
+
+} // namespace
+} // namespace quirlex::test

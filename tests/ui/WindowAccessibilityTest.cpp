@@ -1,0 +1,144 @@
+#include "ModalAnswerer.h"
+#include "WindowFixture.h"
+
+#include <vector>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace quirlex::test {
+namespace {
+
+struct Ereignis {
+    QAccessible::Event art;
+    QPointer<QObject> von;
+};
+
+std::vector<Ereignis>& ereignisse() {
+    static std::vector<Ereignis> liste;
+    return liste;
+}
+
+void merke(QAccessibleEvent* event) {
+    ereignisse().push_back({event->type(), event->object()});
+}
+
+// A screen reader's view: what the update handler hears and what the interfaces say.
+class WindowAccessibility : public WindowFixture {
+protected:
+    void SetUp() override {
+        // With no screen reader running the platform keeps accessibility off, and Qt then
+        // drops every event; Qt has no public switch, so the platform's own is used.
+        QPlatformAccessibility* plattform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(plattform, nullptr);
+        plattform->setActive(true);
+        ASSERT_TRUE(QAccessible::isActive());
+        QAccessible::installUpdateHandler(merke);
+        WindowFixture::SetUp();
+        ereignisse().clear();
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        ereignisse().clear();
+    }
+
+    static QAccessibleInterface* sicht(QWidget* widget) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        EXPECT_NE(iface, nullptr);
+        return iface;
+    }
+    static QString text(QWidget* widget, QAccessible::Text t) {
+        QAccessibleInterface* iface = sicht(widget);
+        return iface != nullptr ? iface->text(t) : QString();
+    }
+    static bool gehoert(QAccessible::Event art, QObject* von) {
+        for (const Ereignis& e : ereignisse()) {
+            if (e.art == art && e.von == von) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void taste(Qt::Key key) { QTest::keyClick(handle(), key); }
+};
+
+TEST_F(WindowAccessibility, EveryControlHasAGermanNameAndValue) {
+    struct Fall {
+        QWidget* control;
+        QString name;
+        QString wert;
+        QAccessible::Role rolle;
+    } const faelle[] = {
+        {atom(5), QStringLiteral("Kärtchen 2, im Regal"), QStringLiteral("2"), QAccessible::Button},
+        {atom(2), QStringLiteral("Kärtchen (, im Regal"), QStringLiteral("("), QAccessible::Button},
+        {btom(3), QStringLiteral("Feld 4, leer"), QString(), QAccessible::Cell},
+        {ergebnis(), QStringLiteral("Zielwert 15"), QStringLiteral("15"), QAccessible::StaticText},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name.toStdString());
+        EXPECT_EQ(text(f.control, QAccessible::Name), f.name);
+        EXPECT_EQ(text(f.control, QAccessible::Value), f.wert);
+        EXPECT_EQ(sicht(f.control)->role(), f.rolle);
+    }
+    EXPECT_EQ(text(ergebnis(), QAccessible::Description), QString());
+    EXPECT_EQ(text(control(QStringLiteral("Atom0"))->parentWidget(), QAccessible::Name),
+              "Spielbrett");
+
+    dragToSlot(5, 3);
+    EXPECT_EQ(text(atom(5), QAccessible::Name), "Kärtchen 2, in Feld 4");
+    EXPECT_EQ(text(btom(3), QAccessible::Name), "Feld 4, Kärtchen 2");
+    EXPECT_EQ(text(btom(3), QAccessible::Value), "2");
+}
+
+TEST_F(WindowAccessibility, TheFocusFrameMovesTheAccessibleFocus) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    EXPECT_TRUE(sicht(atom(0))->state().focused);
+    taste(Qt::Key_Right);
+    EXPECT_TRUE(gehoert(QAccessible::Focus, atom(1)));
+    EXPECT_TRUE(sicht(atom(1))->state().focused);
+    EXPECT_FALSE(sicht(atom(0))->state().focused);
+    taste(Qt::Key_Tab);
+    EXPECT_TRUE(gehoert(QAccessible::Focus, ergebnis()));
+    EXPECT_FALSE(sicht(atom(1))->state().focused);
+}
+
+TEST_F(WindowAccessibility, APlacedOrSentHomeTileIsAnnounced) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    taste(Qt::Key_Space);
+    EXPECT_TRUE(gehoert(QAccessible::NameChanged, atom(0)));
+    EXPECT_TRUE(gehoert(QAccessible::NameChanged, btom(0)));
+    EXPECT_TRUE(gehoert(QAccessible::ValueChanged, btom(0)));
+    EXPECT_FALSE(gehoert(QAccessible::NameChanged, atom(2))) << "an unchanged tile stays quiet";
+    ereignisse().clear();
+    click(atom(0));
+    EXPECT_EQ(text(atom(0), QAccessible::Name), "Kärtchen 3, im Regal");
+    EXPECT_TRUE(gehoert(QAccessible::NameChanged, atom(0)));
+    EXPECT_TRUE(gehoert(QAccessible::NameChanged, btom(0)));
+}
+
+TEST_F(WindowAccessibility, TheOfferedTestAndTheEndOfTheGameAreAnnounced) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    ModalAnswerer answerer;
+    for (const char c : std::string_view("(2+3)*(4-1)")) {
+        QTest::keyClick(handle(), c);
+    }
+    EXPECT_EQ(text(ergebnis(), QAccessible::Description), "Term testen möglich");
+    EXPECT_TRUE(gehoert(QAccessible::DescriptionChanged, ergebnis()));
+    ereignisse().clear();
+    taste(Qt::Key_Return);
+    ASSERT_EQ(answerer.messages().size(), 1);
+    EXPECT_EQ(text(ergebnis(), QAccessible::Description), QString());
+    EXPECT_TRUE(gehoert(QAccessible::DescriptionChanged, ergebnis()));
+    EXPECT_TRUE(gehoert(QAccessible::StateChanged, atom(0))) << "the tiles are disabled";
+    EXPECT_TRUE(sicht(atom(0))->state().disabled);
+}
+
+} // namespace
+} // namespace quirlex::test

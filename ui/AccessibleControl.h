@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAccessible>
+
+class QString;
+class QWidget;
+
+namespace quirlex::ui {
+
+// The board's tiles, slots and target as assistive technology sees them: the widget's
+// accessible name and description, a value of their own and a focused state that follows
+// the game's focus frame, while the real keyboard focus stays with the board.
+
+// Gives `control` that accessible interface, with `role`; before it is first asked for.
+void makeAccessibleControl(QWidget* control, QAccessible::Role role);
+// Both announce a change.
+void setAccessibleValue(QWidget* control, const QString& value);
+void setAccessibleFocus(QWidget* control, bool focused);
+
+// Once, before the first window is made.
+void installAccessibleControls();
+
+} // namespace quirlex::ui

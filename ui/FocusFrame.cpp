@@ -1,0 +1,42 @@
+#include "ui/FocusFrame.h"
+
+#include <QPainter>
+
+namespace quirlex::ui {
+namespace {
+
+// Two pixels wide, one pixel inside the control's own border: the control's colour still
+// shows within and around it.
+constexpr int Abstand = 2;
+constexpr int Breite = 2;
+const QColor Farbe(0, 0, 128);
+
+} // namespace
+
+FocusFrame::FocusFrame(QWidget* control) : QWidget(control) {
+    setObjectName(QStringLiteral("Fokusrahmen"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    moveTo(control);
+}
+
+void FocusFrame::moveTo(QWidget* control) {
+    if (control != parentWidget()) {
+        setParent(control);
+    }
+    setGeometry(control->rect());
+    raise();
+    show();
+}
+
+void FocusFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(Farbe);
+    // A one-pixel pen draws a rectangle one pixel wider and higher than it is given.
+    const QRect innen = rect().adjusted(Abstand, Abstand, -Abstand - 1, -Abstand - 1);
+    for (int n = 0; n < Breite; ++n) {
+        painter.drawRect(innen.adjusted(n, n, -n, -n));
+    }
+}
+
+} // namespace quirlex::ui

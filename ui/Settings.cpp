@@ -1,0 +1,32 @@
+#include "ui/Settings.h"
+
+#include "runtime/NumberText.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace quirlex::ui {
+namespace {
+
+const QString MaxBetragKey = QStringLiteral("MaxBetrag");
+const QString StellenKey = QStringLiteral("Stellen");
+
+// A value of any type, as the text it was written as; a list or a group gives no text.
+std::string textOf(const QVariant& value) {
+    return value.canConvert<QString>() ? value.toString().toStdString() : std::string();
+}
+
+} // namespace
+
+Einstellungen SettingsFile::read() const {
+    return einstellungenAus(textOf(settings_.value(MaxBetragKey)),
+                            textOf(settings_.value(StellenKey)));
+}
+
+void SettingsFile::write(const Einstellungen& einstellungen) {
+    // As number text, which reads back whatever the locale.
+    settings_.setValue(MaxBetragKey, QString::fromStdString(singleText(einstellungen.MaxBetrag)));
+    settings_.setValue(StellenKey, QString::number(einstellungen.Stellen));
+}
+
+} // namespace quirlex::ui
