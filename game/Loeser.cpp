@@ -40,10 +40,13 @@ public:
             const bool zahl = isNumeric(a);
             const bool binaer = a == "+" || a == "*" || a == "/" || a == ":" || a == "^";
             zaehlbar_ = zaehlbar_ && (zahl || a.size() == 1);
+            const bool vorZahl = !zahl && !istZu(a.front());
             zahlen_ += zahl ? anzahl_[art] : 0;
             binaere_ += binaer ? anzahl_[art] : 0;
+            vorZahlen_ += vorZahl ? anzahl_[art] : 0;
             istZahl_.push_back(zahl);
             istBinaer_.push_back(binaer);
+            istVorZahl_.push_back(vorZahl);
         }
         // The row's bracket counts are the same in every order, and so is Term's balancing.
         std::ptrdiff_t auf = 0;
@@ -160,6 +163,7 @@ private:
             --anzahl_[art];
             zahlen_ -= istZahl_[art];
             binaere_ -= istBinaer_[art];
+            vorZahlen_ -= istVorZahl_[art];
             if (!zaehlbar_ || moeglich(z)) {
                 Lage& lage = lagen_[slot + 1];
                 lage.zerlegung = z;
@@ -173,18 +177,22 @@ private:
             ++anzahl_[art];
             zahlen_ += istZahl_[art];
             binaere_ += istBinaer_[art];
+            vorZahlen_ += istVorZahl_[art];
         }
     }
 
     // Whether the pieces left can still complete the row, counted where every piece is one
-    // number or one character: each operator token is followed by a number token before the
+    // number or one character. Each operator token is followed by a number token before the
     // next operator token (after "(" come only "(" or a number), and so is a row that waits
-    // for an operand now. A "-" may be a sign and is not counted.
+    // for an operand now; a "-" may be a sign and is not counted there. And every piece but
+    // a number or a closing bracket has a number piece somewhere behind it: an operator, a
+    // "(", a sign, or a comma within a number.
     bool moeglich(const Zerlegung& z) const noexcept {
         const bool zahlBegonnen =
             z.zahlOffen && (text_[z.zahlAnfang] != '-' || z.laenge - z.zahlAnfang > 1);
         const bool wartet = !zahlBegonnen && z.vorige != Art::Zahl && z.vorige != Art::Zu;
-        return binaere_ + (wartet ? 1 : 0) <= zahlen_;
+        const int noetig = std::max(binaere_ + (wartet ? 1 : 0), vorZahlen_ > 0 ? 1 : 0);
+        return noetig <= zahlen_;
     }
 
     bool lesen(Zerlegung& z, std::string_view teil) {
@@ -316,9 +324,11 @@ private:
     std::vector<int> anzahl_;        // how many of each are left
     std::vector<bool> istZahl_;      // by kind: a number text
     std::vector<bool> istBinaer_;    // by kind: an operator that is never a sign
+    std::vector<bool> istVorZahl_;   // by kind: neither a number nor a closing bracket
     bool zaehlbar_ = false;          // every kind is one number or one character
     int zahlen_ = 0;                 // number pieces left
     int binaere_ = 0;                // pieces left of the kinds in istBinaer_
+    int vorZahlen_ = 0;              // pieces left of the kinds in istVorZahl_
     std::size_t vorne_ = 0;          // "(" that balancing puts in front
     std::size_t hinten_ = 0;         // ")" that it appends
     std::string text_;               // the row read so far, balancing included
