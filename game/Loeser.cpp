@@ -40,7 +40,7 @@ public:
             const bool zahl = isNumeric(a);
             const bool binaer = a == "+" || a == "*" || a == "/" || a == ":" || a == "^";
             zaehlbar_ = zaehlbar_ && (zahl || a.size() == 1);
-            const bool vorZahl = !zahl && !istZu(a.front());
+            const bool vorZahl = !zahl && !a.empty() && !istZu(a.front());
             zahlen_ += zahl ? anzahl_[art] : 0;
             binaere_ += binaer ? anzahl_[art] : 0;
             vorZahlen_ += vorZahl ? anzahl_[art] : 0;
@@ -60,10 +60,14 @@ public:
         vorne_ = static_cast<std::size_t>(std::max<std::ptrdiff_t>(zu - auf, 0));
         hinten_ = static_cast<std::size_t>(std::max<std::ptrdiff_t>(auf - zu, 0));
         text_.assign(vorne_ + zeichen + hinten_, '(');
+        teilt_ = std::any_of(teile.begin(), teile.end(), [](const std::string& teil) {
+            return teil.find_first_of("/:") != std::string::npos;
+        });
     }
 
     // Calls besuch(exakt) for every row that passes the check, in ascending order, with
-    // the row's exact value or nullopt; reihe() and text() then describe the row.
+    // the row's exact value, or nullopt where Term must judge the row; reihe() and text()
+    // then describe the row.
     template <typename Besuch> void laufen(Besuch&& besuch) {
         Lage& start = lagen_[0];
         start.zerlegung = Zerlegung{};
@@ -144,7 +148,7 @@ private:
                 return;
             }
             rechnen(lage);
-            if (lage.exakt && lage.rechnung.beenden()) {
+            if (!teilt_ && lage.exakt && lage.rechnung.beenden()) {
                 besuch(std::optional<Bruch>(lage.rechnung.ergebnis()));
             } else {
                 besuch(std::optional<Bruch>());
@@ -332,6 +336,9 @@ private:
     std::size_t vorne_ = 0;          // "(" that balancing puts in front
     std::size_t hinten_ = 0;         // ")" that it appends
     std::string text_;               // the row read so far, balancing included
+    // Rows with a division are left to Term: a divisor that is not exactly 0 can be 0 after
+    // the rounding of Wert, and then the row is not valid.
+    bool teilt_ = false;
     std::array<std::uint8_t, 11> wahl_{};
     std::array<Lage, 12> lagen_; // by slot: the row read up to it
     std::vector<Token> neu_;     // the tokens that the last piece read ended

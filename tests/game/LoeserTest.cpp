@@ -147,5 +147,27 @@ TEST(Loeser, FallsBackToWertWithoutAnExactValue) {
     erwarteWieAllePermutationen(teile, raetsel);
 }
 
+// 1,00000000000000001 - 1 is not 0, but Wert reads the number as 1 and then divides by 0:
+// Term finds that row invalid, and so it is no solution.
+TEST(Loeser, ListsNoRowThatTermFindsInvalid) {
+    const Teile teile{"1", "/", "(", "1,00000000000000001", "-", "1", ")", "+", "0", "*", "2"};
+    Term raetsel;
+    raetsel.STerm("100000000000000000");
+    Term teilerNull;
+    teilerNull.STerm("1/(1,00000000000000001-1)+0*2");
+    ASSERT_FALSE(teilerNull.IstGueltig());
+    const std::vector<Reihe> loesungen = Loesungen(teile, raetsel);
+    for (const Reihe& r : loesungen) {
+        Term versuch;
+        versuch.STerm(verbunden(r));
+        EXPECT_TRUE(versuch.IstGueltig()) << verbunden(r);
+    }
+    std::vector<Reihe> gueltig;
+    GueltigeReihen(teile, [&](const Reihe& r) { gueltig.push_back(r); });
+    const Reihe zeile{"1", "/", "(", "1,00000000000000001", "-", "1", ")", "+", "0", "*", "2"};
+    EXPECT_EQ(std::find(gueltig.begin(), gueltig.end(), zeile), gueltig.end());
+    EXPECT_FALSE(gueltig.empty());
+}
+
 } // namespace
 } // namespace quirlex
