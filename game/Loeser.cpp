@@ -1,0 +1,302 @@
+#include "game/Loeser.h"
+
+#include "game/GleicherWert.h"
+#include "runtime/NumberText.h"
+#include "term/Bruch.h"
+#include "term/Stapelrechnung.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace quirlex {
+namespace {
+
+bool istAuf(char c) noexcept {
+    return c == '(' || c == '[' || c == '{';
+}
+bool istZu(char c) noexcept {
+    return c == ')' || c == ']' || c == '}';
+}
+
+// A depth-first walk over the distinct rows of the pieces that reads each row as Term
+// splits, checks and evaluates it, one character at a time, so that a prefix that no valid
+// term can begin with is cut off at once and the exact value is built along the way. Every
+// cut is one that Term's check makes for the whole text: a token that cannot be a number, a
+// closing bracket too many, two neighbours that may not meet, a leading operator.
+class Reihenwalk {
+public:
+    explicit Reihenwalk(const std::array<std::string, 11>& teile) {
+        arten_.assign(teile.begin(), teile.end());
+        std::sort(arten_.begin(), arten_.end());
+        for (std::size_t i = 0; i < arten_.size();) {
+            const std::size_t gleich =
+                std::upper_bound(arten_.begin() + i, arten_.end(), arten_[i]) - arten_.begin();
+            anzahl_.push_back(static_cast<int>(gleich - i));
+            arten_.erase(arten_.begin() + i + 1, arten_.begin() + gleich);
+            ++i;
+        }
+        // The row's bracket counts are the same in every order, and so is Term's balancing.
+        std::ptrdiff_t auf = 0;
+        std::ptrdiff_t zu = 0;
+        std::size_t zeichen = 0;
+        for (const std::string& teil : teile) {
+            auf += std::count_if(teil.begin(), teil.end(), istAuf);
+            zu += std::count_if(teil.begin(), teil.end(), istZu);
+            zeichen += teil.size();
+        }
+        vorne_ = static_cast<std::size_t>(std::max<std::ptrdiff_t>(zu - auf, 0));
+        hinten_ = static_cast<std::size_t>(std::max<std::ptrdiff_t>(auf - zu, 0));
+        text_.assign(vorne_ + zeichen + hinten_, '(');
+    }
+
+    // Calls besuch(exakt) for every row that passes the check, in ascending order, with
+    // the row's exact value or nullopt; reihe() and text() then describe the row.
+    template <typename Besuch> void laufen(Besuch&& besuch) {
+        Lage& start = lagen_[0];
+        start = Lage{};
+        for (std::size_t p = 0; p < vorne_; ++p) {
+            if (!lesen(start, '(')) {
+                return;
+            }
+        }
+        schritt(0, besuch);
+    }
+
+    Reihe reihe() const {
+        Reihe r;
+        for (std::size_t s = 0; s < r.size(); ++s) {
+            r[s] = arten_[wahl_[s]];
+        }
+        return r;
+    }
+
+    // The captions joined, as the test joins them.
+    std::string text() const {
+        std::string t;
+        for (const std::uint8_t art : wahl_) {
+            t += arten_[art];
+        }
+        return t;
+    }
+
+private:
+    enum class Art : std::uint8_t { Keine, Auf, Zu, Operator, Zahl };
+
+    // How far a prefix has been read: the part of Term's splitting, checking and exact
+    // evaluation that its characters decide.
+    struct Lage {
+        std::size_t laenge = 0; // characters of text_ read
+        std::size_t zahlAnfang = 0;
+        bool zahlOffen = false; // a token from zahlAnfang that digits or commas may extend
+        Art vorige = Art::Keine;
+        int offen = 0; // brackets open
+        bool minusKlammer = false;
+        bool exakt = true; // whether `rechnung` still follows the row
+        Stapelrechnung<BruchArithmetik> rechnung;
+    };
+
+    template <typename Besuch> void schritt(std::size_t slot, Besuch& besuch) {
+        if (slot == wahl_.size()) {
+            Lage& lage = lagen_[slot];
+            for (std::size_t p = 0; p < hinten_; ++p) {
+                if (!lesen(lage, ')')) {
+                    return;
+                }
+            }
+            if (lage.zahlOffen && !zahlSchliessen(lage, lage.laenge)) {
+                return;
+            }
+            if (lage.vorige == Art::Keine || lage.vorige == Art::Operator) {
+                return;
+            }
+            if (lage.exakt && lage.rechnung.beenden()) {
+                besuch(std::optional<Bruch>(lage.rechnung.ergebnis()));
+            } else {
+                besuch(std::optional<Bruch>());
+            }
+            return;
+        }
+        for (std::size_t art = 0; art < arten_.size(); ++art) {
+            if (anzahl_[art] == 0) {
+                continue;
+            }
+            Lage& lage = lagen_[slot + 1];
+            lage = lagen_[slot]; // reuses the stacks' memory
+            if (!lesen(lage, arten_[art])) {
+                continue;
+            }
+            --anzahl_[art];
+            wahl_[slot] = static_cast<std::uint8_t>(art);
+            schritt(slot + 1, besuch);
+            ++anzahl_[art];
+        }
+    }
+
+    bool lesen(Lage& lage, std::string_view teil) {
+        for (const char c : teil) {
+            if (!lesen(lage, c)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // One character at position lage.laenge, as Term's splitting reads it; false when the
+    // text can no longer be valid.
+    bool lesen(Lage& lage, char c) {
+        if (c == '.') {
+            c = ',';
+        }
+        const std::size_t p = lage.laenge;
+        text_[p] = c;
+        ++lage.laenge;
+        if (p == 1) {
+            lage.minusKlammer = text_[0] == '-' && c == '(';
+        }
+        if (lage.zahlOffen) {
+            if (isDigit(c) || c == ',') {
+                return true;
+            }
+            if (!zahlSchliessen(lage, p)) {
+                return false;
+            }
+        }
+        if (istAuf(c)) {
+            return token(lage, Art::Auf);
+        }
+        if (istZu(c)) {
+            return token(lage, Art::Zu);
+        }
+        if (c == '*' || c == '+' || c == '^') {
+            return token(lage, Art::Operator, c);
+        }
+        if (c == '/' || c == ':') {
+            return token(lage, Art::Operator, '/');
+        }
+        if (c == '-' &&
+            (lage.minusKlammer || (p > 0 && (isDigit(text_[p - 1]) || text_[p - 1] == ')')))) {
+            return token(lage, Art::Operator, '-');
+        }
+        // A number token begins; one that begins otherwise is no number. A "-" at the very
+        // start stays open until the next character shows whether the row begins with "-(":
+        // the token is the operator "-" then, as a lone "-" always is.
+        if (c != '-' && !isDigit(c)) {
+            return false;
+        }
+        lage.zahlOffen = true;
+        lage.zahlAnfang = p;
+        return true;
+    }
+
+    // The open number token ends before position `ende`.
+    bool zahlSchliessen(Lage& lage, std::size_t ende) {
+        lage.zahlOffen = false;
+        const std::string_view zahl =
+            std::string_view(text_).substr(lage.zahlAnfang, ende - lage.zahlAnfang);
+        if (zahl == "-") {
+            return token(lage, Art::Operator, '-');
+        }
+        if (!isNumeric(zahl)) {
+            return false;
+        }
+        return token(lage, Art::Zahl, 0, Bruch::lesen(zahl));
+    }
+
+    // The next token of the row.
+    bool token(Lage& lage, Art art, char op = 0, std::optional<Bruch> wert = std::nullopt) {
+        if (lage.vorige == Art::Keine) {
+            if (art == Art::Operator && !lage.minusKlammer) {
+                return false;
+            }
+            lage.rechnung.beginnen(lage.minusKlammer);
+        } else {
+            const bool endetOperand = lage.vorige == Art::Zahl || lage.vorige == Art::Zu;
+            const bool beginntOperand = art == Art::Zahl || art == Art::Auf;
+            if (endetOperand == beginntOperand) {
+                return false;
+            }
+        }
+        if (art == Art::Auf) {
+            ++lage.offen;
+        } else if (art == Art::Zu) {
+            if (lage.offen == 0) {
+                return false;
+            }
+            --lage.offen;
+        }
+        lage.vorige = art;
+        if (lage.exakt) {
+            switch (art) {
+            case Art::Zahl:
+                lage.exakt = wert.has_value();
+                if (wert) {
+                    lage.rechnung.zahl(*wert);
+                }
+                break;
+            case Art::Auf:
+                lage.rechnung.auf();
+                break;
+            case Art::Zu:
+                lage.exakt = lage.rechnung.zu();
+                break;
+            default:
+                lage.exakt = lage.rechnung.op(op);
+            }
+        }
+        return true;
+    }
+
+    std::vector<std::string> arten_; // the distinct captions, ascending
+    std::vector<int> anzahl_;        // how many of each are left
+    std::size_t vorne_ = 0;          // "(" that balancing puts in front
+    std::size_t hinten_ = 0;         // ")" that it appends
+    std::string text_;               // the row read so far, balancing included
+    std::array<std::uint8_t, 11> wahl_{};
+    std::array<Lage, 12> lagen_; // by slot: the row read up to it
+};
+
+// The test's verdict for a row whose exact value, if it has one, is `exakt`: the exact
+// comparison of gleicherWert when both values exist, gleicherWert on the row's Term otherwise.
+bool angenommen(const Reihenwalk& walk, const std::optional<Bruch>& exakt,
+                const std::optional<Bruch>& ziel, const Term& raetsel) {
+    if (exakt && ziel) {
+        return *exakt == *ziel;
+    }
+    Term versuch;
+    versuch.STerm(walk.text());
+    return versuch.IstGueltig() && gleicherWert(versuch, raetsel);
+}
+
+} // namespace
+
+std::vector<Reihe> Loesungen(const std::array<std::string, 11>& teile, const Term& raetsel) {
+    std::vector<Reihe> loesungen;
+    Reihenwalk walk(teile);
+    const std::optional<Bruch> ziel = raetsel.ExakterWert();
+    walk.laufen([&](const std::optional<Bruch>& exakt) {
+        if (angenommen(walk, exakt, ziel, raetsel)) {
+            loesungen.push_back(walk.reihe());
+        }
+    });
+    return loesungen;
+}
+
+void GueltigeReihen(const std::array<std::string, 11>& teile,
+                    const std::function<void(const Reihe&)>& besuch) {
+    Reihenwalk walk(teile);
+    walk.laufen([&](const std::optional<Bruch>& exakt) {
+        Term versuch;
+        if (!exakt) {
+            // Without an exact value, only Term knows whether the row evaluates at all.
+            versuch.STerm(walk.text());
+        }
+        if (exakt || versuch.IstGueltig()) {
+            besuch(walk.reihe());
+        }
+    });
+}
+
+} // namespace quirlex
