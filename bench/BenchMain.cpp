@@ -9,6 +9,10 @@ int main(int argc, char** argv) {
     using quirlex::bench::RatioTarget;
     const std::vector<Figure> figures{
         {"NeuesSpiel, attempts per puzzle", "BM_NeuesSpiel", "attempts"},
+        {"Tipp, worst hint of 1,000 one-decimal puzzles, ms", "BM_Tipp", "worst_ms"},
+        {"Tipp, median first hint (runs the solver), ms", "BM_Tipp", "first_median_ms"},
+        {"Tipp, worst later hint, ms", "BM_Tipp", "later_worst_ms"},
+        {"Tipp, median later hint, ms", "BM_Tipp", "later_median_ms"},
     };
     std::vector<RatioTarget> targets{
         {"Quirlex / muparser, time per puzzle term", "BM_Quirlex_PuzzleTerms",

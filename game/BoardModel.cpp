@@ -181,4 +181,12 @@ bool BoardModel::chooseMTest() {
     return true;
 }
 
+bool BoardModel::chooseTipp() {
+    if (!mTippEnabled_ || geschlossen_) {
+        return false;
+    }
+    puzzle().MTipp();
+    return true;
+}
+
 } // namespace quirlex

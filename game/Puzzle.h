@@ -1,11 +1,14 @@
 #pragma once
 
+#include "game/Loeser.h"
 #include "term/Term.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quirlex {
 
@@ -59,10 +62,14 @@ public:
     // A click on the target label.
     void ErgebnisClick();
     void TermTesten();
+    // One step towards a winning row: a tile into the leftmost empty slot, or a wrong one
+    // home. Neither a test nor counted; nothing while a tile is held or the game has ended.
+    void Tipp();
 
     // Menu items.
     void MNeu();
     void MTest();
+    void MTipp();
     void MMax();
     void M0();
     void M1();
@@ -80,6 +87,7 @@ private:
     void AtomHeim(int atom);
     void Ablegen();
     void TestAnbieten(bool angeboten);
+    void TippAnbieten(bool angeboten);
     void SpielBeenden();
     void LoesungZeigen();
 
@@ -93,6 +101,10 @@ private:
     // Mirrors the enabled state of `Ergebnis` and `MTest`, so that a test is only ever run
     // on a full row of a running game.
     bool testAngeboten_ = false;
+    // Mirrors the enabled state of `MTipp`: on while a game runs.
+    bool tippAngeboten_ = false;
+    // The winning rows of the current puzzle, worked out by its first hint.
+    std::optional<std::vector<Reihe>> loesungen_;
 };
 
 } // namespace quirlex

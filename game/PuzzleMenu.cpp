@@ -62,6 +62,10 @@ void Puzzle::M1() {
     NeuesSpiel();
 }
 
+void Puzzle::MTipp() {
+    Tipp();
+}
+
 void Puzzle::MInfo() {
     board_.messageBox("Quirlex Ver. 1.0. Autor: " + autor_.name + ". Email: " + autor_.email + ".",
                       Titel);

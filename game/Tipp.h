@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Loeser.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -7,9 +9,6 @@
 #include <vector>
 
 namespace quirlex {
-
-// A row of the eleven slots, by caption.
-using Reihe = std::array<std::string, 11>;
 
 // The one tile a hint moves: into `slot`, or home when `slot` is -1.
 struct TippZug {

@@ -4,24 +4,10 @@
 # titles. Usage: play.sh PATH/TO/quirlex
 set -euo pipefail
 
-game=$1
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-pass() { echo "ok: $*"; }
-
-start_xvfb 1280x800
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
-
-"$game" 2>"$work/game.log" &
-pids+=($!)
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlex$' | head -1) ||
-    fail "no window titled Quirlex appeared: $(cat "$work/game.log")"
+source "$(dirname "$0")/game.sh"
+start_game "$1"
 pass "the window appears with the title Quirlex"
 
-# Leave room around the window, so that the pointer can leave it on every side.
-xdotool windowmove --sync "$main" 100 100
-eval "$(xdotool getwindowgeometry --shell "$main")"
 winX=$X winY=$Y winW=$WIDTH winH=$HEIGHT
 [ "$winW" -eq 646 ] || fail "window width $winW, expected 646"
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
@@ -29,16 +15,10 @@ grep -q "minimum size: $winW by $winH" <<<"$hints" && grep -q "maximum size: $wi
     fail "the window can be resized: $hints"
 pass "the window has the fixed size ${winW}x${winH}"
 
-# The client area (646 x 111) hangs below the menu bar; board points are given in twips.
-clientY=$((winY + winH - 111))
+# Board points are given in twips.
 px() { echo $((winX + $1 / 15)); }
 py() { echo $((clientY + $1 / 15)); }
 
-snap() { import -window root "$work/shot.png"; }
-colour() { # colour at a board point in twips, from the last snap
-    convert "$work/shot.png" -crop "1x1+$(px "$1")+$(py "$2")" -depth 8 txt:- |
-        grep -o '#[0-9A-F]\{6\}' | head -1
-}
 expect_colour() { # twipsX twipsY colour what
     local got
     got=$(colour "$1" "$2")
