@@ -3,16 +3,26 @@
 #include <string>
 #include <vector>
 
-// The term engine against muparser, and a new puzzle against one muparser term.
+// The term engine against muparser, a new puzzle against one muparser term, the solver and
+// the hint.
 int main(int argc, char** argv) {
     using quirlex::bench::Figure;
+    using quirlex::bench::LimitTarget;
     using quirlex::bench::RatioTarget;
     const std::vector<Figure> figures{
         {"NeuesSpiel, attempts per puzzle", "BM_NeuesSpiel", "attempts"},
-        {"Tipp, worst hint of 1,000 one-decimal puzzles, ms", "BM_Tipp", "worst_ms"},
-        {"Tipp, median first hint (runs the solver), ms", "BM_Tipp", "first_median_ms"},
-        {"Tipp, worst later hint, ms", "BM_Tipp", "later_worst_ms"},
-        {"Tipp, median later hint, ms", "BM_Tipp", "later_median_ms"},
+        {"Loesungen, ms for the median of 1000 one-decimal puzzles", "BM_Loesungen", "median_ms"},
+        {"Loesungen, solutions per puzzle", "BM_Loesungen", "solutions"},
+        {"Tipp, ms for the median first hint of a game (runs the solver)", "BM_Tipp",
+         "first_median_ms"},
+        {"Tipp, ms for the slowest later hint", "BM_Tipp", "later_worst_ms"},
+        {"Tipp, ms for the median later hint", "BM_Tipp", "later_median_ms"},
+    };
+    const std::vector<LimitTarget> limits{
+        {"Loesungen, ms for the slowest of 1000 one-decimal puzzles", "BM_Loesungen", "worst_ms",
+         25},
+        // One frame at 60 Hz.
+        {"Tipp, ms for the slowest hint of 1000 one-decimal puzzles", "BM_Tipp", "worst_ms", 16.7},
     };
     std::vector<RatioTarget> targets{
         {"Quirlex / muparser, time per puzzle term", "BM_Quirlex_PuzzleTerms",
@@ -25,5 +35,5 @@ int main(int argc, char** argv) {
         targets.push_back({std::string(shape) + ", time per character 32767 / 1000",
                            std::string(shape) + "/32767", std::string(shape) + "/1000", 1.5});
     }
-    return quirlex::bench::runWithSummary(argc, argv, figures, targets);
+    return quirlex::bench::runWithSummary(argc, argv, figures, targets, limits);
 }

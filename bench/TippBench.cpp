@@ -45,8 +45,8 @@ void BM_Tipp(benchmark::State& state) {
     state.counters["later_worst_ms"] = std::ranges::max(weitere);
     state.counters["later_median_ms"] = median(weitere);
 }
-// One pass over the 1,000 puzzles: the figures are a worst case, not an average.
-BENCHMARK(BM_Tipp)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+// One pass over 1,000 puzzles per repetition: the figures are a worst case, not an average.
+BENCHMARK(BM_Tipp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quirlex::bench

@@ -38,6 +38,17 @@ public:
             arten_.erase(arten_.begin() + i + 1, arten_.begin() + gleich);
             ++i;
         }
+        zaehlbar_ = true;
+        for (std::size_t art = 0; art < arten_.size(); ++art) {
+            const std::string& a = arten_[art];
+            const bool zahl = isNumeric(a);
+            const bool binaer = a == "+" || a == "*" || a == "/" || a == ":" || a == "^";
+            zaehlbar_ = zaehlbar_ && (zahl || a.size() == 1);
+            zahlen_ += zahl ? anzahl_[art] : 0;
+            binaere_ += binaer ? anzahl_[art] : 0;
+            istZahl_.push_back(zahl);
+            istBinaer_.push_back(binaer);
+        }
         // The row's bracket counts are the same in every order, and so is Term's balancing.
         std::ptrdiff_t auf = 0;
         std::ptrdiff_t zu = 0;
@@ -129,10 +140,27 @@ private:
                 continue;
             }
             --anzahl_[art];
-            wahl_[slot] = static_cast<std::uint8_t>(art);
-            schritt(slot + 1, besuch);
+            zahlen_ -= istZahl_[art];
+            binaere_ -= istBinaer_[art];
+            if (!zaehlbar_ || moeglich(lage)) {
+                wahl_[slot] = static_cast<std::uint8_t>(art);
+                schritt(slot + 1, besuch);
+            }
             ++anzahl_[art];
+            zahlen_ += istZahl_[art];
+            binaere_ += istBinaer_[art];
         }
+    }
+
+    // Whether the pieces left can still complete the row, counted where every piece is one
+    // number or one character: each operator token is followed by a number token before the
+    // next operator token (after "(" come only "(" or a number), and so is a row that waits
+    // for an operand now. A "-" may be a sign and is not counted.
+    bool moeglich(const Lage& lage) const noexcept {
+        const bool zahlBegonnen =
+            lage.zahlOffen && (text_[lage.zahlAnfang] != '-' || lage.laenge - lage.zahlAnfang > 1);
+        const bool wartet = !zahlBegonnen && lage.vorige != Art::Zahl && lage.vorige != Art::Zu;
+        return binaere_ + (wartet ? 1 : 0) <= zahlen_;
     }
 
     bool lesen(Lage& lage, std::string_view teil) {
@@ -251,6 +279,11 @@ private:
 
     std::vector<std::string> arten_; // the distinct captions, ascending
     std::vector<int> anzahl_;        // how many of each are left
+    std::vector<bool> istZahl_;      // by kind: a number text
+    std::vector<bool> istBinaer_;    // by kind: an operator that is never a sign
+    bool zaehlbar_ = false;          // every kind is one number or one character
+    int zahlen_ = 0;                 // number pieces left
+    int binaere_ = 0;                // pieces left of the kinds in istBinaer_
     std::size_t vorne_ = 0;          // "(" that balancing puts in front
     std::size_t hinten_ = 0;         // ")" that it appends
     std::string text_;               // the row read so far, balancing included

@@ -31,6 +31,16 @@ Betrag ggt(Betrag a, Betrag b) noexcept {
     return a;
 }
 
+// a / b, in 64 bits where both fit: 128-bit division is a slow library call.
+Ganz teilen(Ganz a, Ganz b) noexcept {
+    constexpr Ganz Min64 = std::numeric_limits<std::int64_t>::min();
+    constexpr Ganz Max64 = std::numeric_limits<std::int64_t>::max();
+    if (a > Min64 && a <= Max64 && b > Min64 && b <= Max64) {
+        return static_cast<std::int64_t>(a) / static_cast<std::int64_t>(b);
+    }
+    return a / b;
+}
+
 bool mal(Ganz a, Ganz b, Ganz& ergebnis) noexcept {
     return !__builtin_mul_overflow(a, b, &ergebnis);
 }
@@ -50,8 +60,10 @@ std::optional<Bruch> Bruch::aus(Ganz zaehler, Ganz nenner) noexcept {
     if (g < 0) {
         return std::nullopt; // both are the most negative value
     }
-    zaehler /= g;
-    nenner /= g;
+    if (g != 1) {
+        zaehler = teilen(zaehler, g);
+        nenner = teilen(nenner, g);
+    }
     if (nenner < 0) {
         if (zaehler == std::numeric_limits<Ganz>::min() ||
             nenner == std::numeric_limits<Ganz>::min()) {
@@ -105,8 +117,8 @@ double Bruch::naeherung() const noexcept {
 std::optional<Bruch> operator+(const Bruch& a, const Bruch& b) noexcept {
     // a/m + b/n = (a·(n/g) + b·(m/g)) / (m/g·n) with g = gcd(m, n).
     const auto g = static_cast<Ganz>(ggt(betrag(a.nenner()), betrag(b.nenner())));
-    const Ganz m = a.nenner() / g;
-    const Ganz n = b.nenner() / g;
+    const Ganz m = teilen(a.nenner(), g);
+    const Ganz n = teilen(b.nenner(), g);
     Ganz links = 0;
     Ganz rechts = 0;
     Ganz zaehler = 0;
@@ -132,8 +144,8 @@ std::optional<Bruch> operator*(const Bruch& a, const Bruch& b) noexcept {
     const auto g2 = static_cast<Ganz>(ggt(betrag(b.zaehler()), betrag(a.nenner())));
     Ganz zaehler = 0;
     Ganz nenner = 0;
-    if (!mal(a.zaehler() / g1, b.zaehler() / g2, zaehler) ||
-        !mal(a.nenner() / g2, b.nenner() / g1, nenner)) {
+    if (!mal(teilen(a.zaehler(), g1), teilen(b.zaehler(), g2), zaehler) ||
+        !mal(teilen(a.nenner(), g2), teilen(b.nenner(), g1), nenner)) {
         return std::nullopt;
     }
     return Bruch::aus(zaehler, nenner);
