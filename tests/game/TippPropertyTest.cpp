@@ -13,8 +13,8 @@ namespace {
 
 // Puzzles per setting and starting placements per puzzle: the first hint of a game runs
 // the solver, so the count of puzzles sets the run time, also under the sanitizers.
-constexpr int Raetsel = 150;
-constexpr int Starts = 4;
+constexpr int Raetsel = 100;
+constexpr int Starts = 5;
 
 // What the hints of one starting placement did.
 struct Lauf {
