@@ -3,6 +3,7 @@
 #include "game/GleicherWert.h"
 #include "runtime/NumberText.h"
 #include "term/Bruch.h"
+#include "term/Klammern.h"
 #include "term/Stapelrechnung.h"
 
 #include <algorithm>
@@ -14,18 +15,13 @@
 namespace quirlex {
 namespace {
 
-bool istAuf(char c) noexcept {
-    return c == '(' || c == '[' || c == '{';
-}
-bool istZu(char c) noexcept {
-    return c == ')' || c == ']' || c == '}';
-}
-
-// A depth-first walk over the distinct rows of the pieces that reads each row as Term
-// splits, checks and evaluates it, one character at a time, so that a prefix that no valid
-// term can begin with is cut off at once and the exact value is built along the way. Every
-// cut is one that Term's check makes for the whole text: a token that cannot be a number, a
-// closing bracket too many, two neighbours that may not meet, a leading operator.
+// A depth-first walk over the distinct rows of the pieces, kinds in ascending order, that
+// reads each row as Term splits, checks and evaluates it, one character at a time: a prefix
+// that no valid term can begin with is cut off at once, and the exact value is built along
+// the way, shared by all rows of a prefix. Every cut is one that Term's check makes for the
+// whole text (a token that cannot be a number, a closing bracket too many, two neighbours
+// that may not meet, a leading operator), or a count of the pieces left that no valid row
+// can miss (moeglich).
 class Reihenwalk {
 public:
     explicit Reihenwalk(const std::array<std::string, 11>& teile) {
@@ -67,12 +63,16 @@ public:
     // the row's exact value or nullopt; reihe() and text() then describe the row.
     template <typename Besuch> void laufen(Besuch&& besuch) {
         Lage& start = lagen_[0];
-        start = Lage{};
+        start.zerlegung = Zerlegung{};
+        start.begonnen = false;
+        start.exakt = true;
+        neu_.clear();
         for (std::size_t p = 0; p < vorne_; ++p) {
-            if (!lesen(start, '(')) {
+            if (!lesen(start.zerlegung, '(')) {
                 return;
             }
         }
+        rechnen(start);
         schritt(0, besuch);
     }
 
@@ -96,33 +96,51 @@ public:
 private:
     enum class Art : std::uint8_t { Keine, Auf, Zu, Operator, Zahl };
 
-    // How far a prefix has been read: the part of Term's splitting, checking and exact
-    // evaluation that its characters decide.
-    struct Lage {
+    // A token of the row: its kind, its operator, and where its text stands in text_.
+    struct Token {
+        Art art;
+        char op;
+        std::size_t anfang;
+        std::size_t laenge;
+    };
+
+    // How far Term's splitting and checking have read a prefix of the row.
+    struct Zerlegung {
         std::size_t laenge = 0; // characters of text_ read
         std::size_t zahlAnfang = 0;
         bool zahlOffen = false; // a token from zahlAnfang that digits or commas may extend
         Art vorige = Art::Keine;
         int offen = 0; // brackets open
         bool minusKlammer = false;
-        bool exakt = true; // whether `rechnung` still follows the row
+    };
+
+    // A prefix read, with the exact evaluation of its tokens.
+    struct Lage {
+        Zerlegung zerlegung;
+        bool begonnen = false; // whether `rechnung` has had its first token
+        bool exakt = true;     // whether `rechnung` still follows the row
         Stapelrechnung<BruchArithmetik> rechnung;
     };
 
+    // A piece is read on a copy of the splitting state alone; only a piece that passes gets
+    // the evaluation stacks copied and its tokens computed.
     template <typename Besuch> void schritt(std::size_t slot, Besuch& besuch) {
         if (slot == wahl_.size()) {
             Lage& lage = lagen_[slot];
+            Zerlegung& z = lage.zerlegung;
+            neu_.clear();
             for (std::size_t p = 0; p < hinten_; ++p) {
-                if (!lesen(lage, ')')) {
+                if (!lesen(z, ')')) {
                     return;
                 }
             }
-            if (lage.zahlOffen && !zahlSchliessen(lage, lage.laenge)) {
+            if (z.zahlOffen && !zahlSchliessen(z, z.laenge)) {
                 return;
             }
-            if (lage.vorige == Art::Keine || lage.vorige == Art::Operator) {
+            if (z.vorige == Art::Keine || z.vorige == Art::Operator) {
                 return;
             }
+            rechnen(lage);
             if (lage.exakt && lage.rechnung.beenden()) {
                 besuch(std::optional<Bruch>(lage.rechnung.ergebnis()));
             } else {
@@ -134,15 +152,21 @@ private:
             if (anzahl_[art] == 0) {
                 continue;
             }
-            Lage& lage = lagen_[slot + 1];
-            lage = lagen_[slot]; // reuses the stacks' memory
-            if (!lesen(lage, arten_[art])) {
+            Zerlegung z = lagen_[slot].zerlegung;
+            neu_.clear();
+            if (!lesen(z, arten_[art])) {
                 continue;
             }
             --anzahl_[art];
             zahlen_ -= istZahl_[art];
             binaere_ -= istBinaer_[art];
-            if (!zaehlbar_ || moeglich(lage)) {
+            if (!zaehlbar_ || moeglich(z)) {
+                Lage& lage = lagen_[slot + 1];
+                lage.zerlegung = z;
+                lage.begonnen = lagen_[slot].begonnen;
+                lage.exakt = lagen_[slot].exakt;
+                lage.rechnung = lagen_[slot].rechnung; // reuses the stacks' memory
+                rechnen(lage);
                 wahl_[slot] = static_cast<std::uint8_t>(art);
                 schritt(slot + 1, besuch);
             }
@@ -156,57 +180,57 @@ private:
     // number or one character: each operator token is followed by a number token before the
     // next operator token (after "(" come only "(" or a number), and so is a row that waits
     // for an operand now. A "-" may be a sign and is not counted.
-    bool moeglich(const Lage& lage) const noexcept {
+    bool moeglich(const Zerlegung& z) const noexcept {
         const bool zahlBegonnen =
-            lage.zahlOffen && (text_[lage.zahlAnfang] != '-' || lage.laenge - lage.zahlAnfang > 1);
-        const bool wartet = !zahlBegonnen && lage.vorige != Art::Zahl && lage.vorige != Art::Zu;
+            z.zahlOffen && (text_[z.zahlAnfang] != '-' || z.laenge - z.zahlAnfang > 1);
+        const bool wartet = !zahlBegonnen && z.vorige != Art::Zahl && z.vorige != Art::Zu;
         return binaere_ + (wartet ? 1 : 0) <= zahlen_;
     }
 
-    bool lesen(Lage& lage, std::string_view teil) {
+    bool lesen(Zerlegung& z, std::string_view teil) {
         for (const char c : teil) {
-            if (!lesen(lage, c)) {
+            if (!lesen(z, c)) {
                 return false;
             }
         }
         return true;
     }
 
-    // One character at position lage.laenge, as Term's splitting reads it; false when the
-    // text can no longer be valid.
-    bool lesen(Lage& lage, char c) {
+    // One character at position z.laenge, as Term's splitting reads it; false when the
+    // text can no longer be valid. The tokens it ends go to neu_.
+    bool lesen(Zerlegung& z, char c) {
         if (c == '.') {
             c = ',';
         }
-        const std::size_t p = lage.laenge;
+        const std::size_t p = z.laenge;
         text_[p] = c;
-        ++lage.laenge;
+        ++z.laenge;
         if (p == 1) {
-            lage.minusKlammer = text_[0] == '-' && c == '(';
+            z.minusKlammer = text_[0] == '-' && c == '(';
         }
-        if (lage.zahlOffen) {
+        if (z.zahlOffen) {
             if (isDigit(c) || c == ',') {
                 return true;
             }
-            if (!zahlSchliessen(lage, p)) {
+            if (!zahlSchliessen(z, p)) {
                 return false;
             }
         }
         if (istAuf(c)) {
-            return token(lage, Art::Auf);
+            return token(z, {Art::Auf, 0, p, 1});
         }
         if (istZu(c)) {
-            return token(lage, Art::Zu);
+            return token(z, {Art::Zu, 0, p, 1});
         }
         if (c == '*' || c == '+' || c == '^') {
-            return token(lage, Art::Operator, c);
+            return token(z, {Art::Operator, c, p, 1});
         }
         if (c == '/' || c == ':') {
-            return token(lage, Art::Operator, '/');
+            return token(z, {Art::Operator, '/', p, 1});
         }
         if (c == '-' &&
-            (lage.minusKlammer || (p > 0 && (isDigit(text_[p - 1]) || text_[p - 1] == ')')))) {
-            return token(lage, Art::Operator, '-');
+            (z.minusKlammer || (p > 0 && (isDigit(text_[p - 1]) || text_[p - 1] == ')')))) {
+            return token(z, {Art::Operator, '-', p, 1});
         }
         // A number token begins; one that begins otherwise is no number. A "-" at the very
         // start stays open until the next character shows whether the row begins with "-(":
@@ -214,56 +238,68 @@ private:
         if (c != '-' && !isDigit(c)) {
             return false;
         }
-        lage.zahlOffen = true;
-        lage.zahlAnfang = p;
+        z.zahlOffen = true;
+        z.zahlAnfang = p;
         return true;
     }
 
     // The open number token ends before position `ende`.
-    bool zahlSchliessen(Lage& lage, std::size_t ende) {
-        lage.zahlOffen = false;
-        const std::string_view zahl =
-            std::string_view(text_).substr(lage.zahlAnfang, ende - lage.zahlAnfang);
+    bool zahlSchliessen(Zerlegung& z, std::size_t ende) {
+        z.zahlOffen = false;
+        const std::size_t laenge = ende - z.zahlAnfang;
+        const std::string_view zahl = std::string_view(text_).substr(z.zahlAnfang, laenge);
         if (zahl == "-") {
-            return token(lage, Art::Operator, '-');
+            return token(z, {Art::Operator, '-', z.zahlAnfang, 1});
         }
-        if (!isNumeric(zahl)) {
-            return false;
-        }
-        return token(lage, Art::Zahl, 0, Bruch::lesen(zahl));
+        return isNumeric(zahl) && token(z, {Art::Zahl, 0, z.zahlAnfang, laenge});
     }
 
-    // The next token of the row.
-    bool token(Lage& lage, Art art, char op = 0, std::optional<Bruch> wert = std::nullopt) {
-        if (lage.vorige == Art::Keine) {
-            if (art == Art::Operator && !lage.minusKlammer) {
+    // The next token of the row, checked against the one before it as Term's check does.
+    bool token(Zerlegung& z, const Token& t) {
+        if (z.vorige == Art::Keine) {
+            if (t.art == Art::Operator && !z.minusKlammer) {
                 return false;
             }
-            lage.rechnung.beginnen(lage.minusKlammer);
         } else {
-            const bool endetOperand = lage.vorige == Art::Zahl || lage.vorige == Art::Zu;
-            const bool beginntOperand = art == Art::Zahl || art == Art::Auf;
+            const bool endetOperand = z.vorige == Art::Zahl || z.vorige == Art::Zu;
+            const bool beginntOperand = t.art == Art::Zahl || t.art == Art::Auf;
             if (endetOperand == beginntOperand) {
                 return false;
             }
         }
-        if (art == Art::Auf) {
-            ++lage.offen;
-        } else if (art == Art::Zu) {
-            if (lage.offen == 0) {
+        if (t.art == Art::Auf) {
+            ++z.offen;
+        } else if (t.art == Art::Zu) {
+            if (z.offen == 0) {
                 return false;
             }
-            --lage.offen;
+            --z.offen;
         }
-        lage.vorige = art;
-        if (lage.exakt) {
-            switch (art) {
-            case Art::Zahl:
+        z.vorige = t.art;
+        neu_.push_back(t);
+        return true;
+    }
+
+    // Evaluates the tokens in neu_ exactly, on top of what `lage` holds.
+    void rechnen(Lage& lage) {
+        for (const Token& t : neu_) {
+            if (!lage.exakt) {
+                return;
+            }
+            if (!lage.begonnen) {
+                lage.rechnung.beginnen(lage.zerlegung.minusKlammer);
+                lage.begonnen = true;
+            }
+            switch (t.art) {
+            case Art::Zahl: {
+                const std::optional<Bruch> wert =
+                    Bruch::lesen(std::string_view(text_).substr(t.anfang, t.laenge));
                 lage.exakt = wert.has_value();
                 if (wert) {
                     lage.rechnung.zahl(*wert);
                 }
                 break;
+            }
             case Art::Auf:
                 lage.rechnung.auf();
                 break;
@@ -271,10 +307,9 @@ private:
                 lage.exakt = lage.rechnung.zu();
                 break;
             default:
-                lage.exakt = lage.rechnung.op(op);
+                lage.exakt = lage.rechnung.op(t.op);
             }
         }
-        return true;
     }
 
     std::vector<std::string> arten_; // the distinct captions, ascending
@@ -289,6 +324,7 @@ private:
     std::string text_;               // the row read so far, balancing included
     std::array<std::uint8_t, 11> wahl_{};
     std::array<Lage, 12> lagen_; // by slot: the row read up to it
+    std::vector<Token> neu_;     // the tokens that the last piece read ended
 };
 
 // The test's verdict for a row whose exact value, if it has one, is `exakt`: the exact

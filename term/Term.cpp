@@ -1,19 +1,13 @@
 #include "term/Term.h"
 
 #include "runtime/NumberText.h"
+#include "term/Klammern.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace quirlex {
 namespace {
-
-bool istAuf(char c) noexcept {
-    return c == '(' || c == '[' || c == '{';
-}
-bool istZu(char c) noexcept {
-    return c == ')' || c == ']' || c == '}';
-}
 
 // The byte length of the character at p: a well-formed UTF-8 sequence counts as one
 // character, so a token never splits a letter; any other byte stands alone.
