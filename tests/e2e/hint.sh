@@ -27,16 +27,29 @@ choose() {
     sleep 0.4
 }
 
-# While the row is not full, "Term testen" is disabled, so "Tipp" is one to the right.
-for n in $(seq 11); do
-    choose 1
+# The first n slots filled and the others empty, read from a fresh snap; empty when so,
+# otherwise the first slot that differs.
+row_differs() {
     snap
+    local j want got
     for j in $(seq 0 10); do
         want=$white
-        [ "$j" -lt "$n" ] && want=$green
+        [ "$j" -lt "$1" ] && want=$green
         got=$(slot_colour "$j")
-        [ "$got" = "$want" ] || fail "after hint $n slot $j shows $got, expected $want"
+        [ "$got" = "$want" ] || { echo "slot $j shows $got, expected $want"; return; }
     done
+}
+
+# While the row is not full, "Term testen" is disabled, so "Tipp" is one to the right. The
+# screen may lag behind the event, so each check is given a few seconds.
+for n in $(seq 11); do
+    choose 1
+    for _ in $(seq 20); do
+        differs=$(row_differs "$n")
+        [ -z "$differs" ] && break
+        sleep 0.2
+    done
+    [ -z "$differs" ] || fail "after hint $n $differs"
     pass "hint $n fills slot $((n - 1))"
 done
 
@@ -45,9 +58,13 @@ choose 1
 box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Quirlex$' | grep -vx "$main" | head -1) ||
     fail "the test opened no message box"
 xdotool windowfocus --sync "$box" key Return
-sleep 0.3
 pass "the test opens a message box"
 
-title=$(xdotool getwindowname "$main")
-[ "$title" = "Quirlex 1 Spiel(e) davon 1 gelöst." ] || fail "caption after the test: '$title'"
+solved="Quirlex 1 Spiel(e) davon 1 gelöst."
+for _ in $(seq 20); do
+    title=$(xdotool getwindowname "$main")
+    [ "$title" = "$solved" ] && break
+    sleep 0.2
+done
+[ "$title" = "$solved" ] || fail "caption after the test: '$title'"
 pass "the game is solved: $title"
