@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// The term engine against muparser, a new puzzle against one muparser term, and the solver.
+// The term engine against muparser, a new puzzle against one muparser term, the solver and
+// the hint.
 int main(int argc, char** argv) {
     using quirlex::bench::Figure;
     using quirlex::bench::LimitTarget;
@@ -12,10 +13,16 @@ int main(int argc, char** argv) {
         {"NeuesSpiel, attempts per puzzle", "BM_NeuesSpiel", "attempts"},
         {"Loesungen, ms for the median of 1000 one-decimal puzzles", "BM_Loesungen", "median_ms"},
         {"Loesungen, solutions per puzzle", "BM_Loesungen", "solutions"},
+        {"Tipp, ms for the median first hint of a game (runs the solver)", "BM_Tipp",
+         "first_median_ms"},
+        {"Tipp, ms for the slowest later hint", "BM_Tipp", "later_worst_ms"},
+        {"Tipp, ms for the median later hint", "BM_Tipp", "later_median_ms"},
     };
     const std::vector<LimitTarget> limits{
         {"Loesungen, ms for the slowest of 1000 one-decimal puzzles", "BM_Loesungen", "worst_ms",
          25},
+        // One frame at 60 Hz.
+        {"Tipp, ms for the slowest hint of 1000 one-decimal puzzles", "BM_Tipp", "worst_ms", 16.7},
     };
     std::vector<RatioTarget> targets{
         {"Quirlex / muparser, time per puzzle term", "BM_Quirlex_PuzzleTerms",

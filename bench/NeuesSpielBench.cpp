@@ -1,6 +1,5 @@
+#include "bench/BenchGame.h"
 #include "bench/BenchSummary.h"
-#include "game/BoardModel.h"
-#include "game/Puzzle.h"
 #include "runtime/RandomSource.h"
 
 #include <benchmark/benchmark.h>
@@ -28,23 +27,19 @@ private:
 // One new puzzle per iteration, with the settings of start-up: attempts until the term is
 // valid, the target shown, the pieces dealt onto the tiles of the in-memory board.
 void BM_NeuesSpiel(benchmark::State& state) {
-    BoardModel board;
-    CountingRandomSource zufall;
-    Puzzle puzzle(board, zufall, Autor{});
-    board.bind(puzzle);
-    puzzle.Start();
-    const std::int64_t vorher = zufall.reseeds();
+    BenchSpiel<CountingRandomSource> spiel;
+    const std::int64_t vorher = spiel.zufall.reseeds();
     for (auto _ : state) {
-        puzzle.NeuesSpiel();
-        if (!puzzle.stand().Raetsel.IstGueltig()) {
+        spiel.puzzle.NeuesSpiel();
+        if (!spiel.puzzle.stand().Raetsel.IstGueltig()) {
             state.SkipWithError("NeuesSpiel left an invalid puzzle term");
             return;
         }
-        benchmark::DoNotOptimize(puzzle.stand().Raetsel.Wert());
+        benchmark::DoNotOptimize(spiel.puzzle.stand().Raetsel.Wert());
     }
     countPerItem(state, 1);
-    state.counters["attempts"] = benchmark::Counter(static_cast<double>(zufall.reseeds() - vorher),
-                                                    benchmark::Counter::kAvgIterations);
+    state.counters["attempts"] = benchmark::Counter(
+        static_cast<double>(spiel.zufall.reseeds() - vorher), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_NeuesSpiel);
 

@@ -44,6 +44,8 @@ public:
 
     // The menu item "Term testen"; while disabled it cannot be chosen.
     virtual void setMTestEnabled(bool enabled) = 0;
+    // The menu item "Tipp"; while disabled it cannot be chosen.
+    virtual void setMTippEnabled(bool enabled) = 0;
 
     virtual void setCaption(std::string_view caption) = 0;
     // Frame, title bar and menu bar included.

@@ -223,4 +223,12 @@ bool BoardModel::chooseMTest() {
     return true;
 }
 
+bool BoardModel::chooseTipp() {
+    if (!mTippEnabled_ || geschlossen_) {
+        return false;
+    }
+    puzzle().MTipp();
+    return true;
+}
+
 } // namespace quirlex

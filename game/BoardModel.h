@@ -62,6 +62,7 @@ public:
     void setErgebnisCaption(std::string_view caption) override;
     void setErgebnisEnabled(bool enabled) override { ergebnisEnabled_ = enabled; }
     void setMTestEnabled(bool enabled) override { mTestEnabled_ = enabled; }
+    void setMTippEnabled(bool enabled) override { mTippEnabled_ = enabled; }
     void setCaption(std::string_view caption) override;
     float outerWidth() const override { return aussenBreite_; }
     float outerHeight() const override { return aussenHoehe_; }
@@ -103,6 +104,7 @@ public:
     // window's keyboard, they reach the game also while a tile is held.
     bool clickErgebnis();
     bool chooseMTest();
+    bool chooseTipp();
 
     // The answers that the next input boxes give, in order: a text, or "Abbrechen".
     void answerInput(std::string answer) { antworten_.push_back(std::move(answer)); }
@@ -116,6 +118,7 @@ public:
     const std::string& ergebnisCaption() const noexcept { return ergebnisCaption_; }
     bool ergebnisEnabled() const noexcept { return ergebnisEnabled_; }
     bool mTestEnabled() const noexcept { return mTestEnabled_; }
+    bool mTippEnabled() const noexcept { return mTippEnabled_; }
     const std::string& caption() const noexcept { return caption_; }
     bool closed() const noexcept { return geschlossen_; }
     bool buttonsHeld() const noexcept { return gehalten_ != 0; }
@@ -151,6 +154,7 @@ private:
     std::string ergebnisCaption_ = "0";
     bool ergebnisEnabled_ = true;
     bool mTestEnabled_ = true;
+    bool mTippEnabled_ = true;
     std::string caption_ = "Quirlex";
     bool geschlossen_ = false;
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "game/Einstellungen.h"
+#include "game/Loeser.h"
 #include "game/Steuerelement.h"
 #include "game/Tastatur.h"
 #include "term/Term.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quirlex {
 
@@ -63,10 +66,14 @@ public:
     // A click on the target label.
     void ErgebnisClick();
     void TermTesten();
+    // One step towards a winning row: a tile into the leftmost empty slot, or a wrong one
+    // home. Neither a test nor counted; nothing while a tile is held or the game has ended.
+    void Tipp();
 
     // Menu items.
     void MNeu();
     void MTest();
+    void MTipp();
     void MMax();
     void M0();
     void M1();
@@ -89,6 +96,7 @@ private:
     void AtomHeim(int atom);
     void Ablegen(int atom);
     void TestAnbieten(bool angeboten);
+    void TippAnbieten(bool angeboten);
     void SpielBeenden();
     void LoesungZeigen();
     void EinstellungenMerken();
@@ -135,6 +143,10 @@ private:
     // The typed beginning of a piece that one tile's caption begins with, waiting for the
     // next key: "(" could still become "(-3)".
     std::string getippt_;
+    // Mirrors the enabled state of `MTipp`: on while a game runs.
+    bool tippAngeboten_ = false;
+    // The winning rows of the current puzzle, worked out by its first hint.
+    std::optional<std::vector<Reihe>> loesungen_;
 };
 
 } // namespace quirlex

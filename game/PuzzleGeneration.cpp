@@ -34,7 +34,9 @@ void Puzzle::NeuesSpiel() {
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomEnabled(i, true);
     }
+    TippAnbieten(true);
     TestAnbieten(false);
+    loesungen_.reset();
     // No term of this text is valid, so at least one attempt follows.
     stand_.Raetsel.STerm("x");
     while (!stand_.Raetsel.IstGueltig()) {

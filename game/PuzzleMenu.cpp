@@ -50,6 +50,10 @@ void Puzzle::EinstellungenMerken() {
     board_.saveSettings(Einstellungen{stand_.MaxBetrag, stand_.Stellen});
 }
 
+void Puzzle::MTipp() {
+    Tipp();
+}
+
 void Puzzle::MInfo() {
     board_.messageBox("Quirlex Ver. 1.0. Autor: " + autor_.name + ". Email: " + autor_.email + ".",
                       Titel);

@@ -28,6 +28,7 @@ MenuItems buildMenuTree(QMenuBar& bar) {
     MenuItems menu{};
     menu.mNeu = addItem(bar, "MNeu", "Neues Spiel");
     menu.mTest = addItem(bar, "MTest", "Term testen");
+    menu.mTipp = addItem(bar, "MTipp", "Tipp");
     QMenu* einstellungen = addSubmenu(bar, "MEinstellungen", "Einstellungen");
     menu.mMax = addItem(*einstellungen, "MMax", "Maximum");
     QMenu* stellen = addSubmenu(*einstellungen, "MStellen", "Dezimalstellen");

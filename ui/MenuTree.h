@@ -9,6 +9,7 @@ namespace quirlex::ui {
 struct MenuItems {
     QAction* mNeu;
     QAction* mTest;
+    QAction* mTipp;
     QAction* mMax;
     QAction* m0;
     QAction* m1;

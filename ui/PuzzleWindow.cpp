@@ -104,6 +104,7 @@ void PuzzleWindow::bindKeys() {
 void PuzzleWindow::bindMenu() {
     connect(menu_.mNeu, &QAction::triggered, this, [this] { puzzle_.MNeu(); });
     connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
+    connect(menu_.mTipp, &QAction::triggered, this, [this] { puzzle_.MTipp(); });
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
     connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
     connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
@@ -175,6 +176,10 @@ void PuzzleWindow::setErgebnisEnabled(bool enabled) {
 
 void PuzzleWindow::setMTestEnabled(bool enabled) {
     menu_.mTest->setEnabled(enabled);
+}
+
+void PuzzleWindow::setMTippEnabled(bool enabled) {
+    menu_.mTipp->setEnabled(enabled);
 }
 
 void PuzzleWindow::setCaption(std::string_view caption) {

@@ -46,6 +46,7 @@ public:
     void setErgebnisCaption(std::string_view caption) override;
     void setErgebnisEnabled(bool enabled) override;
     void setMTestEnabled(bool enabled) override;
+    void setMTippEnabled(bool enabled) override;
 
     void setCaption(std::string_view caption) override;
     float outerWidth() const override;

@@ -143,6 +143,26 @@ TEST_F(WindowGame, AfterTheEndNothingReactsUntilANewGame) {
     EXPECT_EQ(window_->windowTitle(), "Quirlex 1 Spiel(e) davon 1 gelöst.");
 }
 
+TEST_F(WindowGame, TippPlacesTilesLikeDropsAndIsOffOnceTheGameEnds) {
+    ASSERT_TRUE(action("MTipp")->isEnabled());
+    const Spielstand& stand = window_->puzzle().stand();
+    for (int n = 0; n < 11; ++n) {
+        SCOPED_TRACE(n);
+        action("MTipp")->trigger();
+        const int t = stand.Belegung[static_cast<std::size_t>(n)];
+        ASSERT_GE(t, 0);
+        EXPECT_EQ(atom(t)->pos(), btom(n)->pos());
+        EXPECT_EQ(action("MTest")->isEnabled(), n == 10);
+        EXPECT_EQ(ergebnis()->isEnabled(), n == 10);
+    }
+    ModalAnswerer answerer;
+    action("MTest")->trigger();
+    EXPECT_EQ(answerer.messages(), QStringList{Gratulation});
+    EXPECT_FALSE(action("MTipp")->isEnabled());
+    action("MNeu")->trigger();
+    EXPECT_TRUE(action("MTipp")->isEnabled());
+}
+
 TEST_F(WindowGame, MaximumAsksUntilItGetsANumberAndLeavesThePuzzleAlone) {
     ModalAnswerer answerer;
     answerer.answer({Action::Ok, QStringLiteral("zehn")});

@@ -225,6 +225,7 @@ TEST_F(WindowLayout, MenuTreeHasItsCaptionsAndNoMarksOrShortcuts) {
     const std::vector<Eintrag> erwartet{
         {0, "MNeu", "Neues Spiel"},
         {0, "MTest", "Term testen"},
+        {0, "MTipp", "Tipp"},
         {0, "MEinstellungen", "Einstellungen"},
         {1, "MMax", "Maximum"},
         {1, "MStellen", "Dezimalstellen"},

@@ -1,0 +1,41 @@
+#include "game/Board.h"
+#include "game/Layout.h"
+#include "game/Loeser.h"
+#include "game/Puzzle.h"
+#include "game/Tipp.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace quirlex {
+
+// The hint moves its tile the way the mouse does, through the same routines: a drag onto the
+// slot, or a click that sends a placed tile home. Placement, positions and the test's
+// availability follow as after any drop.
+void Puzzle::Tipp() {
+    if (!tippAngeboten_ || stand_.Ziehen) {
+        return; // a held tile stays the player's
+    }
+    if (!loesungen_) {
+        loesungen_ = Loesungen(teile_, stand_.Raetsel);
+    }
+    std::array<std::string, layout::AtomAnzahl> beschriftung;
+    for (int i = 0; i < layout::AtomAnzahl; ++i) {
+        beschriftung[i] = board_.atomCaption(i);
+    }
+    const std::optional<TippZug> zug = TippWaehlen(stand_.Belegung, beschriftung, *loesungen_);
+    if (!zug) {
+        return;
+    }
+    const int t = zug->atom;
+    AtomMouseDown(t, MouseButton::Left, KeinModifier, 0, 0);
+    if (zug->slot >= 0) {
+        AtomMouseMove(t, MouseButton::Left, KeinModifier,
+                      board_.slotLeft(zug->slot) - board_.atomLeft(t),
+                      board_.slotTop(zug->slot) - board_.atomTop(t));
+    }
+    AtomMouseUp(t, MouseButton::Left, KeinModifier, 0, 0);
+}
+
+} // namespace quirlex
