@@ -10,8 +10,8 @@
 
 namespace quirlex {
 
-// The hint moves its tile the way the mouse does, through the same routines: a drag onto the
-// slot, or a click that sends a placed tile home. Placement, positions and the test's
+// The hint moves its tile the way the mouse does, through the same routines as a key: a drag
+// onto the slot, or a click that sends a placed tile home. Placement, positions and the test's
 // availability follow as after any drop.
 void Puzzle::Tipp() {
     if (!tippAngeboten_ || stand_.Ziehen) {
@@ -28,14 +28,11 @@ void Puzzle::Tipp() {
     if (!zug) {
         return;
     }
-    const int t = zug->atom;
-    AtomMouseDown(t, MouseButton::Left, KeinModifier, 0, 0);
     if (zug->slot >= 0) {
-        AtomMouseMove(t, MouseButton::Left, KeinModifier,
-                      board_.slotLeft(zug->slot) - board_.atomLeft(t),
-                      board_.slotTop(zug->slot) - board_.atomTop(t));
+        Tragen(zug->atom, board_.slotLeft(zug->slot), board_.slotTop(zug->slot));
+    } else {
+        Heimschicken(zug->atom);
     }
-    AtomMouseUp(t, MouseButton::Left, KeinModifier, 0, 0);
 }
 
 } // namespace quirlex
