@@ -3,11 +3,13 @@
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make bench          the benchmarks
-#   make fuzz           the term fuzzer (FUZZ_SECONDS, default 60)
+#   make fuzz           both term fuzzers, each for FUZZ_SECONDS (default 60) on FUZZ_JOBS
+#                       workers (default 1)
 #   make package        a .deb of the game
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
 
@@ -47,7 +49,7 @@ bench: build
 	test $$term -eq 0 && test $$ui -eq 0
 
 fuzz: deps
-	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+	JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 package: build
 	cd build && cpack -G DEB
