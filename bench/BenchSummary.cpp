@@ -90,8 +90,24 @@ bool SummaryReporter::printTargets(std::ostream& out,
     return met;
 }
 
+bool SummaryReporter::printLimits(std::ostream& out, const std::vector<LimitTarget>& limits) const {
+    bool met = true;
+    for (const LimitTarget& limit : limits) {
+        const double value = median(limit.benchmark, limit.counter);
+        if (value <= 0) {
+            continue; // filtered out or failed
+        }
+        const bool ok = value <= limit.limit;
+        met = met && ok;
+        out << limit.what << ": " << value << " (target <= " << limit.limit << ", "
+            << (ok ? "met" : "MISSED") << ")\n";
+    }
+    return met;
+}
+
 int runWithSummary(int argc, char** argv, const std::vector<Figure>& figures,
-                   const std::vector<RatioTarget>& targets) {
+                   const std::vector<RatioTarget>& targets,
+                   const std::vector<LimitTarget>& limits) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -100,7 +116,9 @@ int runWithSummary(int argc, char** argv, const std::vector<Figure>& figures,
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     reporter.printFigures(std::cout, figures);
-    return reporter.printTargets(std::cout, targets) ? 0 : 1;
+    const bool ratios = reporter.printTargets(std::cout, targets);
+    const bool absolute = reporter.printLimits(std::cout, limits);
+    return ratios && absolute ? 0 : 1;
 }
 
 } // namespace quirlex::bench

@@ -20,6 +20,14 @@ struct RatioTarget {
     double limit;
 };
 
+// The median of a counter must be at most `limit`, in the counter's own unit.
+struct LimitTarget {
+    std::string what;
+    std::string benchmark;
+    std::string counter;
+    double limit;
+};
+
 // A counter that the summary prints as it stands, without a target.
 struct Figure {
     std::string what;
@@ -40,6 +48,7 @@ public:
     void printFigures(std::ostream& out, const std::vector<Figure>& figures) const;
     // Prints how the measured figures compare with the targets; false if one is missed.
     bool printTargets(std::ostream& out, const std::vector<RatioTarget>& targets) const;
+    bool printLimits(std::ostream& out, const std::vector<LimitTarget>& limits) const;
 
 private:
     // Per benchmark and counter: the value of each repetition, and the median aggregate.
@@ -50,6 +59,7 @@ private:
 // The main of a benchmark program: runs the benchmarks that the command line selects, then
 // prints the figures and the targets. Returns the exit code, 1 when a target is missed.
 int runWithSummary(int argc, char** argv, const std::vector<Figure>& figures,
-                   const std::vector<RatioTarget>& targets);
+                   const std::vector<RatioTarget>& targets,
+                   const std::vector<LimitTarget>& limits = {});
 
 } // namespace quirlex::bench

@@ -1,4 +1,5 @@
 #include "game/Board.h"
+#include "game/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 
@@ -23,7 +24,7 @@ void Puzzle::TermTesten() {
 
     if (!versuch.IstGueltig()) {
         board_.messageBox("Der Term ist nicht gültig!", Titel);
-    } else if (versuch.Wert() == stand_.Raetsel.Wert()) {
+    } else if (gleicherWert(versuch, stand_.Raetsel)) {
         board_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
         ++stand_.Geloest;
         ++stand_.Spiele;

@@ -1,5 +1,6 @@
 #include "game/Board.h"
 #include "game/Draws.h"
+#include "game/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"
@@ -34,7 +35,7 @@ void Puzzle::NeuesSpiel() {
     while (!stand_.Raetsel.IstGueltig()) {
         Versuch();
     }
-    board_.setErgebnisCaption(numberText(stand_.Raetsel.Wert()));
+    board_.setErgebnisCaption(wertText(stand_.Raetsel));
     Austeilen();
 }
 

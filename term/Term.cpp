@@ -1,32 +1,13 @@
 #include "term/Term.h"
 
 #include "runtime/NumberText.h"
+#include "term/Klammern.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace quirlex {
 namespace {
-
-bool istAuf(char c) noexcept {
-    return c == '(' || c == '[' || c == '{';
-}
-bool istZu(char c) noexcept {
-    return c == ')' || c == ']' || c == '}';
-}
-
-// Operator precedence: "^" binds tightest, "+" and "-" loosest.
-std::uint8_t rang(char op) noexcept {
-    switch (op) {
-    case '^':
-        return 3;
-    case '*':
-    case '/':
-        return 2;
-    default:
-        return 1;
-    }
-}
 
 // The byte length of the character at p: a well-formed UTF-8 sequence counts as one
 // character, so a token never splits a letter; any other byte stands alone.
@@ -45,13 +26,6 @@ std::size_t zeichenLaenge(std::string_view text, std::size_t p) noexcept {
         }
     }
     return laenge;
-}
-
-// Every intermediate result is carried as number text, which fixes its digits; a result
-// outside the finite range has no value.
-bool uebernehmen(double ergebnis, double& ziel) noexcept {
-    ziel = throughNumberText(ergebnis);
-    return std::isfinite(ziel);
 }
 
 } // namespace
@@ -169,45 +143,59 @@ bool Term::Pruefen() const noexcept {
     return atome_.back().art != Art::Operator;
 }
 
-// Resolves the brackets innermost first and each bracket-free run by precedence, in one
-// pass over the tokens: every operation takes the same two operands in the same order as
-// the step-by-step rewriting of a working list would, so the values are identical, but the
-// work stays linear in the length of the term.
-bool Term::Berechnen() {
-    werte_.clear();
-    wartend_.clear();
-    if (minusKlammer_) {
-        werte_.push_back(0.0);
+bool Term::Gleitkomma::anwenden(char op, double& links, double rechts) noexcept {
+    switch (op) {
+    case '^':
+        links = std::pow(links, rechts);
+        break;
+    case '*':
+        links *= rechts;
+        break;
+    case '/':
+        if (rechts == 0) {
+            return false;
+        }
+        links /= rechts;
+        break;
+    case '+':
+        links += rechts;
+        break;
+    default:
+        links -= rechts;
     }
+    return festhalten(links);
+}
+
+// Every intermediate result is carried as number text, which fixes its digits; a result
+// outside the finite range has no value.
+bool Term::Gleitkomma::festhalten(double& wert) noexcept {
+    wert = throughNumberText(wert);
+    return std::isfinite(wert);
+}
+
+template <typename Arithmetik, typename Lesen>
+bool Term::Auswerten(Stapelrechnung<Arithmetik>& rechnung, Lesen lesen) const {
+    rechnung.beginnen(minusKlammer_);
     for (const Atom& a : atome_) {
         switch (a.art) {
         case Art::Zahl: {
-            const double wert = readNumber(std::string_view(text_).substr(a.anfang, a.laenge));
-            if (!std::isfinite(wert)) {
+            const auto wert = lesen(std::string_view(text_).substr(a.anfang, a.laenge));
+            if (!wert) {
                 return false;
             }
-            werte_.push_back(wert);
+            rechnung.zahl(*wert);
             break;
         }
         case Art::Auf:
-            wartend_.push_back({'(', 0});
+            rechnung.auf();
             break;
-        case Art::Operator: {
-            const std::uint8_t r = rang(a.op);
-            // "^" groups from the right, the others from the left.
-            if (!Auswerten(a.op == '^' ? r + 1 : r)) {
+        case Art::Operator:
+            if (!rechnung.op(a.op)) {
                 return false;
             }
-            wartend_.push_back({a.op, r});
             break;
-        }
         case Art::Zu:
-            if (!Auswerten(0)) {
-                return false;
-            }
-            wartend_.pop_back();
-            // The bracket's value replaces it as number text.
-            if (!uebernehmen(werte_.back(), werte_.back())) {
+            if (!rechnung.zu()) {
                 return false;
             }
             break;
@@ -215,47 +203,30 @@ bool Term::Berechnen() {
             return false;
         }
     }
-    double wert = 0;
-    if (!Auswerten(0) || !uebernehmen(werte_.back(), wert)) {
+    return rechnung.beenden();
+}
+
+bool Term::Berechnen() {
+    const auto lesen = [](std::string_view token) -> std::optional<double> {
+        const double wert = readNumber(token);
+        return std::isfinite(wert) ? std::optional(wert) : std::nullopt;
+    };
+    if (!Auswerten(rechnung_, lesen)) {
         return false; // the value of the last valid text stays stored
     }
-    wert_ = wert;
+    wert_ = rechnung_.ergebnis();
     return true;
 }
 
-// Applies the waiting operators of rank bisRang and above, up to the nearest open bracket.
-bool Term::Auswerten(std::uint8_t bisRang) {
-    while (!wartend_.empty() && wartend_.back().op != '(' && wartend_.back().rang >= bisRang) {
-        const char op = wartend_.back().op;
-        wartend_.pop_back();
-        const double rechts = werte_.back();
-        werte_.pop_back();
-        double& links = werte_.back();
-        double ergebnis = 0;
-        switch (op) {
-        case '^':
-            ergebnis = std::pow(links, rechts);
-            break;
-        case '*':
-            ergebnis = links * rechts;
-            break;
-        case '/':
-            if (rechts == 0) {
-                return false;
-            }
-            ergebnis = links / rechts;
-            break;
-        case '+':
-            ergebnis = links + rechts;
-            break;
-        default:
-            ergebnis = links - rechts;
-        }
-        if (!uebernehmen(ergebnis, links)) {
-            return false;
-        }
+std::optional<Bruch> Term::ExakterWert() const noexcept {
+    if (!gueltig_) {
+        return std::nullopt;
     }
-    return true;
+    Stapelrechnung<BruchArithmetik> rechnung;
+    if (!Auswerten(rechnung, [](std::string_view token) { return Bruch::lesen(token); })) {
+        return std::nullopt;
+    }
+    return rechnung.ergebnis();
 }
 
 } // namespace quirlex

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "term/Bruch.h"
+#include "term/Stapelrechnung.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +25,12 @@ public:
     // The value of a valid term, 0 for an invalid one. Every stored value is a number read
     // back from its 15-digit number text.
     double Wert() const noexcept { return gueltig_ ? wert_ : 0.0; }
+
+    // The value of a valid term with the same tokens, order and rules as Wert, but exact:
+    // no intermediate result is rounded through number text. nullopt for an invalid term
+    // and for one without an exact value here: a "^", a quotient or a magnitude beyond the
+    // range of Bruch. Computed at each call.
+    std::optional<Bruch> ExakterWert() const noexcept;
 
     // A copy of the token list: "(", ")", an operator or a number token, never empty.
     std::vector<std::string> atome() const;
@@ -42,25 +52,27 @@ private:
         std::size_t laenge;
     };
 
-    // An operator waiting for its right operand, or the marker of an open bracket.
-    struct Wartend {
-        char op; // '(' for a bracket
-        std::uint8_t rang;
+    // The arithmetic of Wert: every intermediate result is carried as number text.
+    struct Gleitkomma {
+        using Zahl = double;
+        static bool anwenden(char op, double& links, double rechts) noexcept;
+        static bool festhalten(double& wert) noexcept;
     };
 
     void Zerlegen();
     bool Pruefen() const noexcept;
     bool Berechnen();
-    bool Auswerten(std::uint8_t bisRang);
+    // Feeds the tokens to `rechnung`; lesen(token) gives a number token's value or nullopt.
+    template <typename Arithmetik, typename Lesen>
+    bool Auswerten(Stapelrechnung<Arithmetik>& rechnung, Lesen lesen) const;
 
     std::string text_;
     double wert_ = 0.0;
     bool minusKlammer_ = false;
     bool gueltig_ = false;
     std::vector<Atom> atome_;
-    // Working stacks of the evaluation, kept to reuse their memory across writes.
-    std::vector<double> werte_;
-    std::vector<Wartend> wartend_;
+    // Kept to reuse its memory across writes.
+    Stapelrechnung<Gleitkomma> rechnung_;
 };
 
 } // namespace quirlex

@@ -24,7 +24,7 @@ struct Einstellung {
 
 // Many puzzles from the clock-reseeded source, for each setting: every one is a valid term
 // of four numbers within the settings, three of "+", "-", "*" and two bracket pairs, dealt
-// as a permutation of its pieces, with its value as the target.
+// as a permutation of its pieces, with its exact value as the target.
 TEST(GenerationStatistics, EveryPuzzleIsWellFormedAndDealtWhole) {
     const Einstellung einstellungen[] = {
         {"10", 10, 0, 6000},      {"10", 10, 1, 3000}, {"3.5", 3.5f, 0, 3000},
@@ -47,7 +47,10 @@ TEST(GenerationStatistics, EveryPuzzleIsWellFormedAndDealtWhole) {
             e.stellen == 1 ? puzzle.M1() : puzzle.M0();
             const Term& raetsel = puzzle.stand().Raetsel;
             ASSERT_TRUE(raetsel.IstGueltig()) << raetsel.STerm();
-            ASSERT_EQ(board.ergebnisCaption(), numberText(raetsel.Wert()));
+            // The target reads back as the exact value, free of the rounding noise of Wert.
+            ASSERT_TRUE(raetsel.ExakterWert()) << raetsel.STerm();
+            ASSERT_EQ(Bruch::lesen(board.ergebnisCaption()), raetsel.ExakterWert())
+                << raetsel.STerm();
 
             const std::vector<std::string> teile = skript::teileAus(raetsel.STerm());
             ASSERT_EQ(teile.size(), 11u) << raetsel.STerm();

@@ -1,5 +1,4 @@
 #include "GameFixture.h"
-#include "runtime/NumberText.h"
 
 #include <gtest/gtest.h>
 #include <iostream>
@@ -98,7 +97,7 @@ public:
         spiele_ = stand.Spiele;
         geloest_ = stand.Geloest;
         ASSERT_TRUE(stand.Raetsel.IstGueltig());
-        ASSERT_EQ(board.ergebnisCaption(), numberText(stand.Raetsel.Wert()));
+        ASSERT_EQ(Bruch::lesen(board.ergebnisCaption()), stand.Raetsel.ExakterWert());
     }
 
     // How many games the walk ended either way, to show that it reaches the ends.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -227,6 +228,67 @@ TEST(TermValue, AgreesWithTheLiteralWorkingList) {
     // Both sides of the comparison must be well represented.
     EXPECT_GT(valid, kTexts / 5);
     EXPECT_LT(valid, kTexts * 4 / 5);
+}
+
+std::optional<Bruch> exakt(std::string_view text) {
+    Term term;
+    term.STerm(text);
+    return term.ExakterWert();
+}
+
+// Where no step of Wert rounds, both evaluations agree: whole numbers, and numbers whose
+// every intermediate is a short binary fraction.
+TEST(TermExactValue, AgreesWithWertWhereWertIsExact) {
+    for (const char* text : {"2+3*4",      "(2+3)*4",  "((1+2)*3)",      "8-3-2",
+                             "8/4/2",      "-(2+3)*4", "(-3)*2",         "5",
+                             "(5)",        "3--2",     "3+-2",           "-(2)-3",
+                             "-(1+1)-(2)", "12/3/2",   "2.5*{4:2}",      "05+2,50",
+                             "2-3*4+5",    "(12-3)",   "0,5*0,25-0,125", "-(0,75)*(2,5)+1",
+                             "1/4/2"}) {
+        SCOPED_TRACE(text);
+        const std::optional<Bruch> e = exakt(text);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->naeherung(), wert(text));
+    }
+    // Random whole-number terms of the game's operators.
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> ziffer(0, 99);
+    const char ops[] = {'+', '-', '*'};
+    for (int n = 0; n < 2000; ++n) {
+        std::string text = "(" + std::to_string(ziffer(zufall) - 50);
+        for (int k = 0; k < 5; ++k) {
+            text += ops[ziffer(zufall) % 3];
+            text += k == 2 ? "(" : "";
+            text += std::to_string(ziffer(zufall));
+            text += k == 1 ? ")" : "";
+        }
+        SCOPED_TRACE(text);
+        const std::optional<Bruch> e = exakt(text);
+        ASSERT_TRUE(e);
+        ASSERT_EQ(e->nenner(), 1);
+        EXPECT_EQ(static_cast<double>(e->zaehler()), wert(text));
+    }
+}
+
+// Where Wert rounds, the exact value is the real one.
+TEST(TermExactValue, IsTheRealValueWhereWertRounds) {
+    EXPECT_EQ(exakt("1/3*3"), Bruch::lesen("1"));
+    EXPECT_EQ(exakt("((2,9))-1,2-1,6-0,1"), Bruch::lesen("0"));
+    EXPECT_NE(wert("((2,9))-1,2-1,6-0,1"), 0);
+    EXPECT_EQ(exakt("((8,4))-(-3,6)+(-1,7)*6,7"), Bruch::lesen("0,61"));
+    EXPECT_EQ(exakt("1/3"), Bruch::aus(1, 3));
+}
+
+TEST(TermExactValue, IsMissingWhereNoExactValueExists) {
+    for (const char* text : {"2^3", "2*2^0", "1/0", "1/(2-2)", "x", "3+", "",
+                             "99999999999999999999*99999999999999999999",
+                             "10000000000000000000000000000000000000000+1",
+                             "0,00000000000000000000000000000000000000001"}) {
+        EXPECT_FALSE(exakt(text)) << text;
+    }
+    // Wert still has a value for these.
+    EXPECT_EQ(wert("2^3"), 8);
+    EXPECT_EQ(wert("99999999999999999999*99999999999999999999"), 1e40);
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "bench/BenchSummary.h"
+#include "game/BoardModel.h"
+#include "game/Loeser.h"
+#include "game/Puzzle.h"
+#include "runtime/RandomSource.h"
+
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace quirlex::bench {
+namespace {
+
+struct Aufgabe {
+    std::array<std::string, 11> teile;
+    Term raetsel;
+};
+
+// Puzzles of the real generator with one decimal place and the start-up MaxBetrag.
+std::vector<Aufgabe> einstelligeRaetsel(int anzahl) {
+    BoardModel board;
+    ClockRandomSource zufall;
+    Puzzle puzzle(board, zufall, Autor{});
+    board.bind(puzzle);
+    puzzle.Start();
+    std::vector<Aufgabe> aufgaben(static_cast<std::size_t>(anzahl));
+    for (Aufgabe& a : aufgaben) {
+        puzzle.M1();
+        for (int i = 0; i < 11; ++i) {
+            a.teile[static_cast<std::size_t>(i)] = board.atomCaption(i);
+        }
+        a.raetsel = puzzle.stand().Raetsel;
+    }
+    return aufgaben;
+}
+
+// Every solution of each of 1,000 new puzzles, one after the other on one thread: the
+// slowest puzzle and the median one, in milliseconds.
+void BM_Loesungen(benchmark::State& state) {
+    const std::vector<Aufgabe> aufgaben = einstelligeRaetsel(1000);
+    std::vector<double> ms;
+    std::size_t loesungen = 0;
+    for (auto _ : state) {
+        ms.clear();
+        for (const Aufgabe& a : aufgaben) {
+            const auto anfang = std::chrono::steady_clock::now();
+            const std::vector<Reihe> l = Loesungen(a.teile, a.raetsel);
+            const auto ende = std::chrono::steady_clock::now();
+            ms.push_back(std::chrono::duration<double, std::milli>(ende - anfang).count());
+            loesungen += l.size();
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["worst_ms"] = ms.back();
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["solutions"] =
+        benchmark::Counter(static_cast<double>(loesungen) / static_cast<double>(aufgaben.size()),
+                           benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Loesungen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quirlex::bench

@@ -1,0 +1,21 @@
+#include "game/GleicherWert.h"
+
+#include "runtime/NumberText.h"
+
+namespace quirlex {
+
+bool gleicherWert(const Term& a, const Term& b) noexcept {
+    const std::optional<Bruch> x = a.ExakterWert();
+    const std::optional<Bruch> y = b.ExakterWert();
+    if (x && y) {
+        return *x == *y;
+    }
+    return a.Wert() == b.Wert();
+}
+
+std::string wertText(const Term& term) {
+    const std::optional<Bruch> exakt = term.ExakterWert();
+    return numberText(exakt ? exakt->naeherung() : term.Wert());
+}
+
+} // namespace quirlex

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "term/Term.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace quirlex {
+
+// A row of the eleven slots, by caption.
+using Reihe = std::array<std::string, 11>;
+
+// Every distinct row of `teile` that the test accepts for `raetsel`, sorted ascending
+// (std::array's operator<), each once. The row is read as the test reads it: the captions
+// joined without separators, so that "2" and "3" side by side are 23, a row that begins with
+// "-(" makes every "-" an operator, and a "-" after an operator or "(" or at the start is
+// the sign of a number. Equal captions are interchangeable. Precondition: `raetsel` is valid.
+std::vector<Reihe> Loesungen(const std::array<std::string, 11>& teile, const Term& raetsel);
+
+// Every distinct row of `teile` that is a valid term, in the same order, one call each.
+void GueltigeReihen(const std::array<std::string, 11>& teile,
+                    const std::function<void(const Reihe&)>& besuch);
+
+} // namespace quirlex

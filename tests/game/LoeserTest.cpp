@@ -1,0 +1,151 @@
+#include "game/Loeser.h"
+
+#include "Raetselfolge.h"
+#include "game/GleicherWert.h"
+#include "runtime/NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quirlex {
+namespace {
+
+using Teile = std::array<std::string, 11>;
+
+// The unpruned answer: every distinct permutation of the pieces, joined and checked by Term
+// as the test checks a row.
+struct Aufzaehlung {
+    std::vector<Reihe> gueltig;
+    std::vector<Reihe> richtig;
+};
+
+Aufzaehlung allePermutationen(Teile teile, const Term& raetsel) {
+    Aufzaehlung a;
+    std::sort(teile.begin(), teile.end());
+    Term versuch;
+    std::string text;
+    do {
+        text.clear();
+        for (const std::string& teil : teile) {
+            text += teil;
+        }
+        versuch.STerm(text);
+        if (versuch.IstGueltig()) {
+            a.gueltig.push_back(teile);
+            if (gleicherWert(versuch, raetsel)) {
+                a.richtig.push_back(teile);
+            }
+        }
+    } while (std::next_permutation(teile.begin(), teile.end()));
+    return a;
+}
+
+std::vector<Reihe> gueltigeReihen(const Teile& teile) {
+    std::vector<Reihe> reihen;
+    GueltigeReihen(teile, [&](const Reihe& r) { reihen.push_back(r); });
+    return reihen;
+}
+
+void erwarteWieAllePermutationen(const Teile& teile, const Term& raetsel) {
+    const Aufzaehlung a = allePermutationen(teile, raetsel);
+    ASSERT_FALSE(a.richtig.empty()) << "the puzzle's own row is right";
+    // Equal lists: the same rows, each once, in the same ascending order.
+    EXPECT_EQ(gueltigeReihen(teile), a.gueltig);
+    EXPECT_EQ(Loesungen(teile, raetsel), a.richtig);
+}
+
+std::string verbunden(const Reihe& r) {
+    std::string text;
+    for (const std::string& teil : r) {
+        text += teil;
+    }
+    return text;
+}
+
+// Pieces with few distinct permutations, so that every one of them can be checked.
+TEST(Loeser, FindsWhatEveryPermutationCheckedByTermFinds) {
+    struct Fall {
+        Teile teile;
+        const char* raetsel;
+    } const faelle[] = {
+        {{"2", "2", "3", "3", "-", "-", "*", "(", ")", "(", ")"}, "-(2)*(3)-23"},
+        // Three pieces join into 332,5 or 2,533.
+        {{"2,5", "3", "3", "(-1,5)", "(-1,5)", "-", "-", "(", ")", "(", ")"},
+         "((332,5))-(-1,5)-(-1,5)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.raetsel);
+        Term raetsel;
+        raetsel.STerm(f.raetsel);
+        erwarteWieAllePermutationen(f.teile, raetsel);
+    }
+}
+
+// Rows that read differently from their pieces, all valid: the walk keeps every one.
+TEST(Loeser, KeepsEveryWayOfReadingARow) {
+    const Teile teile{"2", "2", "3", "3", "-", "-", "*", "(", ")", "(", ")"};
+    const std::vector<Reihe> reihen = gueltigeReihen(teile);
+    const Reihe faelle[] = {
+        {"-", "(", "2", ")", "*", "(", "3", ")", "-", "2", "3"}, // "-(" in front, 23
+        {"(", "2", ")", "*", "-", "3", "-", "(", "2", "3", ")"}, // -3 after an operator
+        {"(", "-", "2", ")", "*", "3", "-", "(", "3", "2", ")"}, // -2 after "("
+        {"-", "2", "*", "(", "3", ")", "-", "(", "2", "3", ")"}, // -2 at the start
+    };
+    for (const Reihe& r : faelle) {
+        SCOPED_TRACE(verbunden(r));
+        Term versuch;
+        versuch.STerm(verbunden(r));
+        ASSERT_TRUE(versuch.IstGueltig());
+        EXPECT_NE(std::find(reihen.begin(), reihen.end(), r), reihen.end());
+    }
+}
+
+// One generated puzzle per setting: millions of permutations each.
+class LoeserGeneriert : public ::testing::TestWithParam<int> {};
+
+TEST_P(LoeserGeneriert, FindsWhatEveryPermutationFinds) {
+    Raetselfolge folge(GetParam(), 20260 + GetParam());
+    const Teile teile = folge.naechstes();
+    SCOPED_TRACE(folge.raetsel().STerm());
+    erwarteWieAllePermutationen(teile, folge.raetsel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stellen, LoeserGeneriert, ::testing::Values(0, 1));
+
+// A puzzle whose reordered row Wert once rejected: the puzzle's own order, the reordered
+// row, and a row of another value.
+TEST(Loeser, ListsTheRowsOfAPuzzleInAscendingOrder) {
+    const Teile teile{"6,7", "-", "(", "8,4", "(-3,6)", ")", "+", "(", "(-1,7)", "*", ")"};
+    Term raetsel;
+    raetsel.STerm("(-1,7)*6,7+((8,4))-(-3,6)");
+    const std::vector<Reihe> loesungen = Loesungen(teile, raetsel);
+    const auto enthaelt = [&](const Reihe& r) {
+        return std::find(loesungen.begin(), loesungen.end(), r) != loesungen.end();
+    };
+    EXPECT_TRUE(enthaelt({"(-1,7)", "*", "6,7", "+", "(", "(", "8,4", ")", ")", "-", "(-3,6)"}));
+    EXPECT_TRUE(enthaelt({"(", "(", "8,4", ")", ")", "-", "(-3,6)", "+", "(-1,7)", "*", "6,7"}));
+    EXPECT_FALSE(enthaelt({"(", "(", "8,4", ")", ")", "+", "(-3,6)", "-", "(-1,7)", "*", "6,7"}));
+    EXPECT_TRUE(std::is_sorted(loesungen.begin(), loesungen.end()));
+    EXPECT_EQ(std::adjacent_find(loesungen.begin(), loesungen.end()), loesungen.end());
+    for (const Reihe& r : loesungen) {
+        Term versuch;
+        versuch.STerm(verbunden(r));
+        EXPECT_TRUE(versuch.IstGueltig() && versuch.ExakterWert() == raetsel.ExakterWert())
+            << verbunden(r);
+    }
+}
+
+// Without an exact value ("^" has none), the rows are judged by Wert, as the test judges.
+TEST(Loeser, FallsBackToWertWithoutAnExactValue) {
+    const Teile teile{"2", "2", "3", "^", "^", "-", "(", ")", "(", ")", "1"};
+    Term raetsel;
+    raetsel.STerm("(2)^(3)^2-1");
+    ASSERT_FALSE(raetsel.ExakterWert());
+    erwarteWieAllePermutationen(teile, raetsel);
+}
+
+} // namespace
+} // namespace quirlex
