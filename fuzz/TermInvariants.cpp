@@ -1,11 +1,14 @@
 #include "fuzz/TermInvariants.h"
 
+#include "fuzz/ExactInDoubles.h"
 #include "runtime/NumberText.h"
+#include "term/Bruch.h"
 #include "term/Term.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace quirlex {
 namespace {
@@ -63,9 +66,68 @@ bool isBalanced(const std::string& text) {
     return opening == closing;
 }
 
-bool sameTerm(const Term& a, const Term& b, const std::vector<std::string>& tokensOfA) {
-    return a.STerm() == b.STerm() && a.IstGueltig() == b.IstGueltig() && a.Wert() == b.Wert() &&
-           tokensOfA == b.atome();
+// Everything a Term reports about its text.
+struct Results {
+    std::string text;
+    bool gueltig;
+    double wert;
+    std::vector<std::string> tokens;
+    std::optional<Bruch> exakt;
+
+    explicit Results(const Term& term)
+        : text(term.STerm()), gueltig(term.IstGueltig()), wert(term.Wert()), tokens(term.atome()),
+          exakt(term.ExakterWert()) {}
+    friend bool operator==(const Results&, const Results&) = default;
+};
+
+void checkTokens(std::string_view input, const Results& r, std::vector<std::string>& violations) {
+    if (std::any_of(r.tokens.begin(), r.tokens.end(),
+                    [](const std::string& t) { return t.empty(); })) {
+        violations.emplace_back("a token is empty");
+    }
+    if (!tokensSpell(r.tokens, r.text)) {
+        violations.emplace_back("the tokens do not spell the normalised text");
+    }
+    if (!isNormalisedFrom(input, r.text)) {
+        violations.emplace_back("the normalised text is not the input with \",\" and brackets");
+    }
+    if (!isBalanced(r.text)) {
+        violations.emplace_back("the normalised text is not balanced");
+    }
+}
+
+void checkWert(const Results& r, std::vector<std::string>& violations) {
+    if (r.gueltig) {
+        const std::string shown = numberText(r.wert);
+        if (!std::isfinite(r.wert)) {
+            violations.emplace_back("a valid term has a value that is not finite");
+        } else if (!isNumeric(shown) || readNumber(shown) != r.wert) {
+            violations.emplace_back("the number text of the value does not read back to it");
+        }
+    } else if (r.wert != 0) {
+        violations.emplace_back("an invalid term has a value other than 0");
+    }
+}
+
+void checkExakterWert(const Results& r, std::vector<std::string>& violations) {
+    if (!r.exakt) {
+        if (r.gueltig && valueIsExactInDoubles(r.tokens)) {
+            violations.emplace_back("a term whose Wert is exact has no exact value");
+        }
+        return;
+    }
+    if (!r.gueltig) {
+        violations.emplace_back("an invalid term has an exact value");
+    } else if (std::find(r.tokens.begin(), r.tokens.end(), "^") != r.tokens.end()) {
+        violations.emplace_back("a term with \"^\" has an exact value");
+    } else if (r.exakt->nenner() <= 0) {
+        violations.emplace_back("the exact value has a denominator below 1");
+    } else if (valueIsExactInDoubles(r.tokens) &&
+               (r.exakt->nenner() != 1 || static_cast<double>(r.exakt->zaehler()) != r.wert)) {
+        violations.emplace_back("Wert is exact, but the exact value differs from it: " +
+                                numberText(r.exakt->naeherung()) + " against " +
+                                numberText(r.wert));
+    }
 }
 
 } // namespace
@@ -73,44 +135,21 @@ bool sameTerm(const Term& a, const Term& b, const std::vector<std::string>& toke
 std::vector<std::string> termInvariantViolations(std::string_view input, Term& reused) {
     std::vector<std::string> violations;
     reused.STerm(input);
-    const std::string& text = reused.STerm();
-    const std::vector<std::string> tokens = reused.atome();
-
-    if (std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) { return t.empty(); })) {
-        violations.emplace_back("a token is empty");
-    }
-    if (!tokensSpell(tokens, text)) {
-        violations.emplace_back("the tokens do not spell the normalised text");
-    }
-    if (!isNormalisedFrom(input, text)) {
-        violations.emplace_back("the normalised text is not the input with \",\" and brackets");
-    }
-    if (!isBalanced(text)) {
-        violations.emplace_back("the normalised text is not balanced");
-    }
+    const Results first(reused);
+    checkTokens(input, first, violations);
+    checkWert(first, violations);
+    checkExakterWert(first, violations);
 
     Term fresh;
     fresh.STerm(input);
-    if (!sameTerm(reused, fresh, tokens)) {
+    if (Results(fresh) != first) {
         violations.emplace_back("a fresh term and a reused one disagree on the same text");
     }
     // The argument views the term's own text, and the normalised text must normalise to
     // itself.
     reused.STerm(reused.STerm());
-    if (!sameTerm(fresh, reused, tokens)) {
+    if (Results(reused) != first) {
         violations.emplace_back("writing a term's own normalised text into it changes the term");
-    }
-
-    const double wert = fresh.Wert();
-    if (fresh.IstGueltig()) {
-        const std::string shown = numberText(wert);
-        if (!std::isfinite(wert)) {
-            violations.emplace_back("a valid term has a value that is not finite");
-        } else if (!isNumeric(shown) || readNumber(shown) != wert) {
-            violations.emplace_back("the number text of the value does not read back to it");
-        }
-    } else if (wert != 0) {
-        violations.emplace_back("an invalid term has a value other than 0");
     }
     return violations;
 }
