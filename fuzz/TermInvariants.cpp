@@ -13,27 +13,33 @@
 namespace quirlex {
 namespace {
 
-// The text of the tokens laid end to end equals the normalised text with every bracket
-// written as "(" or ")" and ":" as "/".
-bool tokensSpell(const std::vector<std::string>& tokens, const std::string& text) {
+// How a character of the normalised text reads in a token: every bracket as "(" or ")",
+// ":" as "/".
+char asTokenChar(char c) noexcept {
+    switch (c) {
+    case '[':
+    case '{':
+        return '(';
+    case ']':
+    case '}':
+        return ')';
+    case ':':
+        return '/';
+    default:
+        return c;
+    }
+}
+
+// The tokens laid end to end spell the normalised text.
+bool tokensSpell(const std::vector<std::string>& tokens, std::string_view text) {
     std::size_t at = 0;
     for (const std::string& t : tokens) {
-        for (const char c : t) {
-            if (at == text.size()) {
-                return false;
-            }
-            char expected = text[at++];
-            if (expected == '[' || expected == '{') {
-                expected = '(';
-            } else if (expected == ']' || expected == '}') {
-                expected = ')';
-            } else if (expected == ':') {
-                expected = '/';
-            }
-            if (c != expected) {
-                return false;
-            }
+        const std::string_view part = text.substr(at, t.size());
+        if (!std::equal(t.begin(), t.end(), part.begin(), part.end(),
+                        [](char inToken, char inText) { return inToken == asTokenChar(inText); })) {
+            return false;
         }
+        at += t.size();
     }
     return at == text.size();
 }
