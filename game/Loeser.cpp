@@ -40,10 +40,13 @@ public:
             const bool zahl = isNumeric(a);
             const bool binaer = a == "+" || a == "*" || a == "/" || a == ":" || a == "^";
             zaehlbar_ = zaehlbar_ && (zahl || a.size() == 1);
+            const bool vorZahl = !zahl && !a.empty() && !istZu(a.front());
             zahlen_ += zahl ? anzahl_[art] : 0;
             binaere_ += binaer ? anzahl_[art] : 0;
+            vorZahlen_ += vorZahl ? anzahl_[art] : 0;
             istZahl_.push_back(zahl);
             istBinaer_.push_back(binaer);
+            istVorZahl_.push_back(vorZahl);
         }
         // The row's bracket counts are the same in every order, and so is Term's balancing.
         std::ptrdiff_t auf = 0;
@@ -57,10 +60,14 @@ public:
         vorne_ = static_cast<std::size_t>(std::max<std::ptrdiff_t>(zu - auf, 0));
         hinten_ = static_cast<std::size_t>(std::max<std::ptrdiff_t>(auf - zu, 0));
         text_.assign(vorne_ + zeichen + hinten_, '(');
+        teilt_ = std::any_of(teile.begin(), teile.end(), [](const std::string& teil) {
+            return teil.find_first_of("/:") != std::string::npos;
+        });
     }
 
     // Calls besuch(exakt) for every row that passes the check, in ascending order, with
-    // the row's exact value or nullopt; reihe() and text() then describe the row.
+    // the row's exact value, or nullopt where Term must judge the row; reihe() and text()
+    // then describe the row.
     template <typename Besuch> void laufen(Besuch&& besuch) {
         Lage& start = lagen_[0];
         start.zerlegung = Zerlegung{};
@@ -141,7 +148,7 @@ private:
                 return;
             }
             rechnen(lage);
-            if (lage.exakt && lage.rechnung.beenden()) {
+            if (!teilt_ && lage.exakt && lage.rechnung.beenden()) {
                 besuch(std::optional<Bruch>(lage.rechnung.ergebnis()));
             } else {
                 besuch(std::optional<Bruch>());
@@ -160,6 +167,7 @@ private:
             --anzahl_[art];
             zahlen_ -= istZahl_[art];
             binaere_ -= istBinaer_[art];
+            vorZahlen_ -= istVorZahl_[art];
             if (!zaehlbar_ || moeglich(z)) {
                 Lage& lage = lagen_[slot + 1];
                 lage.zerlegung = z;
@@ -173,18 +181,22 @@ private:
             ++anzahl_[art];
             zahlen_ += istZahl_[art];
             binaere_ += istBinaer_[art];
+            vorZahlen_ += istVorZahl_[art];
         }
     }
 
     // Whether the pieces left can still complete the row, counted where every piece is one
-    // number or one character: each operator token is followed by a number token before the
+    // number or one character. Each operator token is followed by a number token before the
     // next operator token (after "(" come only "(" or a number), and so is a row that waits
-    // for an operand now. A "-" may be a sign and is not counted.
+    // for an operand now; a "-" may be a sign and is not counted there. And every piece but
+    // a number or a closing bracket has a number piece somewhere behind it: an operator, a
+    // "(", a sign, or a comma within a number.
     bool moeglich(const Zerlegung& z) const noexcept {
         const bool zahlBegonnen =
             z.zahlOffen && (text_[z.zahlAnfang] != '-' || z.laenge - z.zahlAnfang > 1);
         const bool wartet = !zahlBegonnen && z.vorige != Art::Zahl && z.vorige != Art::Zu;
-        return binaere_ + (wartet ? 1 : 0) <= zahlen_;
+        const int noetig = std::max(binaere_ + (wartet ? 1 : 0), vorZahlen_ > 0 ? 1 : 0);
+        return noetig <= zahlen_;
     }
 
     bool lesen(Zerlegung& z, std::string_view teil) {
@@ -316,12 +328,17 @@ private:
     std::vector<int> anzahl_;        // how many of each are left
     std::vector<bool> istZahl_;      // by kind: a number text
     std::vector<bool> istBinaer_;    // by kind: an operator that is never a sign
+    std::vector<bool> istVorZahl_;   // by kind: neither a number nor a closing bracket
     bool zaehlbar_ = false;          // every kind is one number or one character
     int zahlen_ = 0;                 // number pieces left
     int binaere_ = 0;                // pieces left of the kinds in istBinaer_
+    int vorZahlen_ = 0;              // pieces left of the kinds in istVorZahl_
     std::size_t vorne_ = 0;          // "(" that balancing puts in front
     std::size_t hinten_ = 0;         // ")" that it appends
     std::string text_;               // the row read so far, balancing included
+    // Rows with a division are left to Term: a divisor that is not exactly 0 can be 0 after
+    // the rounding of Wert, and then the row is not valid.
+    bool teilt_ = false;
     std::array<std::uint8_t, 11> wahl_{};
     std::array<Lage, 12> lagen_; // by slot: the row read up to it
     std::vector<Token> neu_;     // the tokens that the last piece read ended

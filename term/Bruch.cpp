@@ -124,14 +124,21 @@ double Bruch::naeherung() const noexcept {
 }
 
 std::optional<Bruch> operator+(const Bruch& a, const Bruch& b) noexcept {
+    Ganz zaehler = 0;
+    Ganz nenner = a.nenner();
+    if (a.nenner() == b.nenner()) {
+        // The frequent case of numbers with as many decimal places.
+        if (!plus(a.zaehler(), b.zaehler(), zaehler)) {
+            return std::nullopt;
+        }
+        return Bruch::aus(zaehler, nenner);
+    }
     // a/m + b/n = (a·(n/g) + b·(m/g)) / (m/g·n) with g = gcd(m, n).
     const auto g = static_cast<Ganz>(ggt(betrag(a.nenner()), betrag(b.nenner())));
     const Ganz m = teilen(a.nenner(), g);
     const Ganz n = teilen(b.nenner(), g);
     Ganz links = 0;
     Ganz rechts = 0;
-    Ganz zaehler = 0;
-    Ganz nenner = 0;
     if (!mal(a.zaehler(), n, links) || !mal(b.zaehler(), m, rechts) ||
         !plus(links, rechts, zaehler) || !mal(m, b.nenner(), nenner)) {
         return std::nullopt;
@@ -148,7 +155,8 @@ std::optional<Bruch> operator-(const Bruch& a, const Bruch& b) noexcept {
 }
 
 std::optional<Bruch> operator*(const Bruch& a, const Bruch& b) noexcept {
-    // Cancelling crosswise first keeps the factors small and the product reduced.
+    // Cancelling crosswise first keeps the factors small and leaves the product reduced,
+    // with a positive denominator.
     const auto g1 = static_cast<Ganz>(ggt(betrag(a.zaehler()), betrag(b.nenner())));
     const auto g2 = static_cast<Ganz>(ggt(betrag(b.zaehler()), betrag(a.nenner())));
     Ganz zaehler = 0;
@@ -157,7 +165,7 @@ std::optional<Bruch> operator*(const Bruch& a, const Bruch& b) noexcept {
         !mal(teilen(a.nenner(), g2), teilen(b.nenner(), g1), nenner)) {
         return std::nullopt;
     }
-    return Bruch::aus(zaehler, nenner);
+    return Bruch(zaehler, nenner);
 }
 
 std::optional<Bruch> operator/(const Bruch& a, const Bruch& b) noexcept {

@@ -30,6 +30,7 @@ public:
     double naeherung() const noexcept;
 
     friend bool operator==(const Bruch&, const Bruch&) noexcept = default;
+    friend std::optional<Bruch> operator*(const Bruch& a, const Bruch& b) noexcept;
 
 private:
     constexpr Bruch(Ganz zaehler, Ganz nenner) noexcept : zaehler_(zaehler), nenner_(nenner) {}

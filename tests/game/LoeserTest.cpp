@@ -103,12 +103,38 @@ TEST(Loeser, KeepsEveryWayOfReadingARow) {
     }
 }
 
+// The number of distinct rows of the pieces: 11! over the orders of equal pieces.
+long permutationen(Teile teile) {
+    std::sort(teile.begin(), teile.end());
+    long n = 39916800;
+    for (std::size_t i = 0; i < teile.size();) {
+        const auto gleich = static_cast<std::size_t>(
+            std::upper_bound(teile.begin() + i, teile.end(), teile[i]) - teile.begin());
+        for (long k = 2; k <= static_cast<long>(gleich - i); ++k) {
+            n /= k;
+        }
+        i = gleich;
+    }
+    return n;
+}
+
+// Under the sanitizers every permutation costs ten times as much: there the sample is the
+// first puzzle with fewer distinct rows.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long HoechstensPermutationen = 1700000;
+#else
+constexpr long HoechstensPermutationen = 39916800;
+#endif
+
 // One generated puzzle per setting: millions of permutations each.
 class LoeserGeneriert : public ::testing::TestWithParam<int> {};
 
 TEST_P(LoeserGeneriert, FindsWhatEveryPermutationFinds) {
     Raetselfolge folge(GetParam(), 20260 + GetParam());
-    const Teile teile = folge.naechstes();
+    Teile teile = folge.naechstes();
+    while (permutationen(teile) > HoechstensPermutationen) {
+        teile = folge.naechstes();
+    }
     SCOPED_TRACE(folge.raetsel().STerm());
     erwarteWieAllePermutationen(teile, folge.raetsel());
 }
@@ -145,6 +171,28 @@ TEST(Loeser, FallsBackToWertWithoutAnExactValue) {
     raetsel.STerm("(2)^(3)^2-1");
     ASSERT_FALSE(raetsel.ExakterWert());
     erwarteWieAllePermutationen(teile, raetsel);
+}
+
+// 1,00000000000000001 - 1 is not 0, but Wert reads the number as 1 and then divides by 0:
+// Term finds that row invalid, and so it is no solution.
+TEST(Loeser, ListsNoRowThatTermFindsInvalid) {
+    const Teile teile{"1", "/", "(", "1,00000000000000001", "-", "1", ")", "+", "0", "*", "2"};
+    Term raetsel;
+    raetsel.STerm("100000000000000000");
+    Term teilerNull;
+    teilerNull.STerm("1/(1,00000000000000001-1)+0*2");
+    ASSERT_FALSE(teilerNull.IstGueltig());
+    const std::vector<Reihe> loesungen = Loesungen(teile, raetsel);
+    for (const Reihe& r : loesungen) {
+        Term versuch;
+        versuch.STerm(verbunden(r));
+        EXPECT_TRUE(versuch.IstGueltig()) << verbunden(r);
+    }
+    std::vector<Reihe> gueltig;
+    GueltigeReihen(teile, [&](const Reihe& r) { gueltig.push_back(r); });
+    const Reihe zeile{"1", "/", "(", "1,00000000000000001", "-", "1", ")", "+", "0", "*", "2"};
+    EXPECT_EQ(std::find(gueltig.begin(), gueltig.end(), zeile), gueltig.end());
+    EXPECT_FALSE(gueltig.empty());
 }
 
 } // namespace
