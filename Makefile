@@ -3,7 +3,8 @@
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make bench          the benchmarks
-#   make fuzz           the term fuzzer (FUZZ_SECONDS, default 60)
+#   make fuzz           both term fuzzers, each for FUZZ_SECONDS (default 60) on FUZZ_JOBS
+#                       workers (default 1)
 #   make package        a .deb of the game, in build-package/
 #   make check-package  the licence check, lintian and a second package build, byte for byte
 
@@ -13,6 +14,7 @@ MAKEFLAGS += --no-print-directory
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure --progress -j $(JOBS) --test-dir
 PACKAGE_BUILD ?= build-package
@@ -92,7 +94,7 @@ bench: bench-build
 		echo "bench: a target was missed or a benchmark failed"; exit 1; fi
 
 fuzz: deps
-	bash scripts/fuzz.sh $(FUZZ_SECONDS)
+	JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
 # Under the umask that dpkg-buildpackage sets: cpack gives the folders in the package and
 # the members of the .deb the modes they have on disk.

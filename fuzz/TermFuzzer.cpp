@@ -1,20 +1,12 @@
+#include "fuzz/FuzzEntry.h"
 #include "fuzz/TermInvariants.h"
+#include "term/Term.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
-
-// libFuzzer entry: arbitrary bytes as a term text; a broken invariant is a crash.
+// The fast target: Term's own invariants and determinism on arbitrary bytes. One Term lives
+// across all inputs, so that every write starts from the state an earlier one left.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto violations =
-        quirlex::termInvariantViolations({reinterpret_cast<const char*>(data), size});
-    for (const auto& v : violations) {
-        std::fprintf(stderr, "invariant broken: %s\n", v.c_str());
-    }
-    if (!violations.empty()) {
-        std::abort();
-    }
+    static quirlex::Term reused;
+    quirlex::abortOnViolations(
+        quirlex::termInvariantViolations(quirlex::asText(data, size), reused));
     return 0;
 }

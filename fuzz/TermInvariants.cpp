@@ -1,134 +1,163 @@
 #include "fuzz/TermInvariants.h"
 
-#include "fuzz/WorkingList.h"
+#include "fuzz/ExactInDoubles.h"
 #include "runtime/NumberText.h"
+#include "term/Bruch.h"
 #include "term/Term.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace quirlex {
 namespace {
 
-// The comparison with the quadratic working list is left out above this many tokens, so
-// that a long input still runs in milliseconds.
-constexpr std::size_t kMaxTokensForWorkingList = 2000;
-
-// The text of the tokens laid end to end equals the normalised text with every bracket
-// written as "(" or ")" and ":" as "/".
-std::string asTokens(const std::string& text) {
-    std::string out = text;
-    for (char& c : out) {
-        if (c == '[' || c == '{') {
-            c = '(';
-        } else if (c == ']' || c == '}') {
-            c = ')';
-        } else if (c == ':') {
-            c = '/';
-        }
+// How a character of the normalised text reads in a token: every bracket as "(" or ")",
+// ":" as "/".
+char asTokenChar(char c) noexcept {
+    switch (c) {
+    case '[':
+    case '{':
+        return '(';
+    case ']':
+    case '}':
+        return ')';
+    case ':':
+        return '/';
+    default:
+        return c;
     }
-    return out;
 }
 
-std::string joined(const std::vector<std::string>& tokens) {
-    std::string out;
+// The tokens laid end to end spell the normalised text.
+bool tokensSpell(const std::vector<std::string>& tokens, std::string_view text) {
+    std::size_t at = 0;
     for (const std::string& t : tokens) {
-        out += t;
+        const std::string_view part = text.substr(at, t.size());
+        if (!std::equal(t.begin(), t.end(), part.begin(), part.end(),
+                        [](char inToken, char inText) { return inToken == asTokenChar(inText); })) {
+            return false;
+        }
+        at += t.size();
     }
-    return out;
+    return at == text.size();
+}
+
+// `part` is `input` with "." as ",".
+bool isDotted(std::string_view input, std::string_view part) {
+    return std::equal(input.begin(), input.end(), part.begin(), part.end(),
+                      [](char in, char out) { return (in == '.' ? ',' : in) == out; });
 }
 
 // The normalised text is the input with "." as "," and brackets added at one end only.
-bool isNormalisedFrom(std::string_view input, const std::string& text) {
-    std::string dotted(input);
-    std::replace(dotted.begin(), dotted.end(), '.', ',');
-    const std::size_t pos = text.find(dotted);
-    if (pos == std::string::npos || text.size() < dotted.size()) {
+bool isNormalisedFrom(std::string_view input, std::string_view text) {
+    if (text.size() < input.size()) {
         return false;
     }
-    const std::string_view front(text.data(), pos);
-    const std::string_view back(text.data() + pos + dotted.size(),
-                                text.size() - pos - dotted.size());
-    const bool frontOk = front.find_first_not_of('(') == std::string_view::npos;
-    const bool backOk = back.find_first_not_of(')') == std::string_view::npos;
-    return frontOk && backOk && (front.empty() || back.empty());
+    const std::size_t added = text.size() - input.size();
+    const bool inFront = text.substr(0, added).find_first_not_of('(') == std::string_view::npos &&
+                         isDotted(input, text.substr(added));
+    const bool atBack =
+        text.substr(input.size()).find_first_not_of(')') == std::string_view::npos &&
+        isDotted(input, text.substr(0, input.size()));
+    return inFront || atBack;
 }
 
-bool sameTerm(const Term& a, const Term& b) {
-    return a.STerm() == b.STerm() && a.atome() == b.atome() && a.IstGueltig() == b.IstGueltig() &&
-           a.Wert() == b.Wert();
-}
-
-} // namespace
-
-std::vector<std::string> termInvariantViolations(std::string_view input) {
-    std::vector<std::string> violations;
-    Term term;
-    term.STerm(input);
-    const std::string& text = term.STerm();
-    const std::vector<std::string> tokens = term.atome();
-
-    if (std::any_of(tokens.begin(), tokens.end(), [](const std::string& t) { return t.empty(); })) {
-        violations.emplace_back("a token is empty");
-    }
-    if (tokens.size() > text.size()) {
-        violations.emplace_back("more tokens than characters");
-    }
-    if (joined(tokens) != asTokens(text)) {
-        violations.emplace_back("the tokens do not spell the normalised text");
-    }
-    if (!isNormalisedFrom(input, text)) {
-        violations.emplace_back("the normalised text is not the input with \",\" and brackets");
-    }
+bool isBalanced(const std::string& text) {
     const auto opening = std::count_if(text.begin(), text.end(),
                                        [](char c) { return c == '(' || c == '[' || c == '{'; });
     const auto closing = std::count_if(text.begin(), text.end(),
                                        [](char c) { return c == ')' || c == ']' || c == '}'; });
-    if (opening != closing) {
-        violations.emplace_back("the normalised text is not balanced");
-    }
-
-    Term again;
-    again.STerm(text);
-    if (!sameTerm(term, again)) {
-        violations.emplace_back("writing the normalised text again changes the term");
-    }
-    Term self = term;
-    self.STerm(self.STerm()); // the argument views the term's own text
-    if (!sameTerm(term, self)) {
-        violations.emplace_back("writing a term's own text into it changes the term");
-    }
-
-    const double wert = term.Wert();
-    if (term.IstGueltig()) {
-        const std::string shown = numberText(wert);
-        if (!std::isfinite(wert)) {
-            violations.emplace_back("a valid term has a value that is not finite");
-        } else if (!isNumeric(shown) || readNumber(shown) != wert) {
-            violations.emplace_back("the number text of the value does not read back to it");
-        }
-    } else if (wert != 0) {
-        violations.emplace_back("an invalid term has a value other than 0");
-    }
-
-    if (tokens.size() <= kMaxTokensForWorkingList) {
-        const WorkingListResult expected = evaluateByWorkingList(tokens, text.starts_with("-("));
-        if (expected.valid != term.IstGueltig()) {
-            violations.emplace_back(expected.valid ? "valid by the working list, not by Term"
-                                                   : "valid by Term, not by the working list");
-        } else if (expected.valid && expected.value != wert) {
-            violations.emplace_back("the working list computes another value: " +
-                                    numberText(expected.value) + " against " + numberText(wert));
-        }
-    }
-    return violations;
+    return opening == closing;
 }
 
-bool termIsValid(std::string_view input) {
-    Term term;
-    term.STerm(input);
-    return term.IstGueltig();
+// Everything a Term reports about its text.
+struct Results {
+    std::string text;
+    bool gueltig;
+    double wert;
+    std::vector<std::string> tokens;
+    std::optional<Bruch> exakt;
+
+    explicit Results(const Term& term)
+        : text(term.STerm()), gueltig(term.IstGueltig()), wert(term.Wert()), tokens(term.atome()),
+          exakt(term.ExakterWert()) {}
+    friend bool operator==(const Results&, const Results&) = default;
+};
+
+void checkTokens(std::string_view input, const Results& r, std::vector<std::string>& violations) {
+    if (std::any_of(r.tokens.begin(), r.tokens.end(),
+                    [](const std::string& t) { return t.empty(); })) {
+        violations.emplace_back("a token is empty");
+    }
+    if (!tokensSpell(r.tokens, r.text)) {
+        violations.emplace_back("the tokens do not spell the normalised text");
+    }
+    if (!isNormalisedFrom(input, r.text)) {
+        violations.emplace_back("the normalised text is not the input with \",\" and brackets");
+    }
+    if (!isBalanced(r.text)) {
+        violations.emplace_back("the normalised text is not balanced");
+    }
+}
+
+void checkWert(const Results& r, std::vector<std::string>& violations) {
+    if (r.gueltig) {
+        const std::string shown = numberText(r.wert);
+        if (!std::isfinite(r.wert)) {
+            violations.emplace_back("a valid term has a value that is not finite");
+        } else if (!isNumeric(shown) || readNumber(shown) != r.wert) {
+            violations.emplace_back("the number text of the value does not read back to it");
+        }
+    } else if (r.wert != 0) {
+        violations.emplace_back("an invalid term has a value other than 0");
+    }
+}
+
+void checkExakterWert(const Results& r, std::vector<std::string>& violations) {
+    if (!r.exakt) {
+        if (r.gueltig && valueIsExactInDoubles(r.tokens)) {
+            violations.emplace_back("a term whose Wert is exact has no exact value");
+        }
+        return;
+    }
+    if (!r.gueltig) {
+        violations.emplace_back("an invalid term has an exact value");
+    } else if (std::find(r.tokens.begin(), r.tokens.end(), "^") != r.tokens.end()) {
+        violations.emplace_back("a term with \"^\" has an exact value");
+    } else if (r.exakt->nenner() <= 0) {
+        violations.emplace_back("the exact value has a denominator below 1");
+    } else if (valueIsExactInDoubles(r.tokens) &&
+               (r.exakt->nenner() != 1 || static_cast<double>(r.exakt->zaehler()) != r.wert)) {
+        violations.emplace_back("Wert is exact, but the exact value differs from it: " +
+                                numberText(r.exakt->naeherung()) + " against " +
+                                numberText(r.wert));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> termInvariantViolations(std::string_view input, Term& reused) {
+    std::vector<std::string> violations;
+    reused.STerm(input);
+    const Results first(reused);
+    checkTokens(input, first, violations);
+    checkWert(first, violations);
+    checkExakterWert(first, violations);
+
+    Term fresh;
+    fresh.STerm(input);
+    if (Results(fresh) != first) {
+        violations.emplace_back("a fresh term and a reused one disagree on the same text");
+    }
+    // The argument views the term's own text, and the normalised text must normalise to
+    // itself.
+    reused.STerm(reused.STerm());
+    if (Results(reused) != first) {
+        violations.emplace_back("writing a term's own normalised text into it changes the term");
+    }
+    return violations;
 }
 
 } // namespace quirlex

@@ -6,11 +6,13 @@
 
 namespace quirlex {
 
-// Writes `input` (any bytes) into a Term and returns one line for every invariant the result
-// breaks; an empty list means all hold. Shared by the fuzzer and the corpus replay test.
-std::vector<std::string> termInvariantViolations(std::string_view input);
+class Term;
 
-// Whether the Term of `input` reports itself valid, for checking what a corpus holds.
-bool termIsValid(std::string_view input);
+// Writes `input` (any bytes) into `reused`, a Term that may hold any earlier text, and
+// returns one line for every invariant the result breaks; an empty list means all hold.
+// Among them: a fresh Term given the same input agrees with `reused` in every result, so no
+// state leaks from one write into the next; and ExakterWert equals Wert wherever Wert is free
+// of rounding (valueIsExactInDoubles). Shared by the fuzzer and the corpus replay test.
+std::vector<std::string> termInvariantViolations(std::string_view input, Term& reused);
 
 } // namespace quirlex

@@ -80,6 +80,15 @@ std::optional<Bruch> Bruch::lesen(std::string_view text) noexcept {
     if (negativ) {
         text.remove_prefix(1);
     }
+    // Trailing zeros of a fraction change nothing and must not overflow the denominator.
+    if (const std::size_t komma = text.find(','); komma != std::string_view::npos) {
+        const std::size_t letzte = text.find_last_not_of('0');
+        if (letzte > komma) {
+            text = text.substr(0, letzte + 1);
+        } else if (letzte == komma && komma + 1 < text.size()) {
+            text = text.substr(0, komma); // all zeros: a whole number
+        }
+    }
     Ganz ziffern = 0;
     Ganz nenner = 1;
     bool komma = false;

@@ -19,16 +19,24 @@ Bruch bruch(Bruch::Ganz z, Bruch::Ganz n) {
 
 constexpr Bruch::Ganz Max = ~static_cast<Bruch::Ganz>(0) ^ (static_cast<Bruch::Ganz>(1) << 127);
 
+// The last two cases were found by fuzzing: trailing zeros of a fraction beyond the range
+// of the denominator.
 TEST(Bruch, ReadsNumberTokensReduced) {
     struct Fall {
         const char* text;
         Bruch::Ganz zaehler;
         Bruch::Ganz nenner;
     } const faelle[] = {
-        {"7", 7, 1},          {"-2,5", -5, 2},
-        {"0,10", 1, 10},      {"05", 5, 1},
-        {"-0", 0, 1},         {"2,53", 253, 100},
-        {"-0,001", -1, 1000}, {"170141183460469231731687303715884105727", Max, 1},
+        {"7", 7, 1},
+        {"-2,5", -5, 2},
+        {"0,10", 1, 10},
+        {"05", 5, 1},
+        {"-0", 0, 1},
+        {"2,53", 253, 100},
+        {"-0,001", -1, 1000},
+        {"170141183460469231731687303715884105727", Max, 1},
+        {"0,000000000000000000000000000000000000000000000000000", 0, 1},
+        {"-2,500000000000000000000000000000000000000000000000000", -5, 2},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
