@@ -1,7 +1,6 @@
 #include "ui/Application.h"
 
 #include "ui/AccessibleControl.h"
-#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,7 +39,6 @@ void setUpApplication(QApplication& app) {
     // Ties the windows to the installed desktop entry (Wayland's app id, for one).
     QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));
     QApplication::setWindowIcon(programIcon());
-    registerFontSubstitutes();
     installAccessibleControls();
 
     // The interface is German whatever the locale, so Qt's own texts are too. Without the

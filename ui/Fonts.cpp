@@ -1,14 +1,25 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
+
 namespace quirlex::ui {
 namespace {
 
-const QString LabelFamily = QStringLiteral("Comic Sans MS");
+// Comic Sans MS is rarely installed outside Windows; Comic Neue was drawn after it and takes
+// its place. Named directly rather than as a substitute: a font asked for by a name that
+// is not installed makes Qt work out a list of fallback fonts first, a good part of
+// start-up. Where neither exists, Qt falls back to its default font.
+QString labelFamily() {
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"))
+                                      ? QStringLiteral("Comic Sans MS")
+                                      : QStringLiteral("Comic Neue");
+    return family;
+}
 
 } // namespace
 
 QFont labelFont(qreal devicePixelRatio) {
-    QFont font(LabelFamily, 12, QFont::Normal, false);
+    QFont font(labelFamily(), 12, QFont::Normal, false);
     font.setStyleHint(QFont::SansSerif);
     // The labels show only digits, signs, commas and brackets, which every font has and
     // none needs shaped: without merging, Qt need not work out a list of fallback fonts, a
@@ -26,10 +37,6 @@ QFont labelFont(qreal devicePixelRatio) {
     }
     font.setStyleStrategy(strategy);
     return font;
-}
-
-void registerFontSubstitutes() {
-    QFont::insertSubstitution(LabelFamily, QStringLiteral("Comic Neue"));
 }
 
 } // namespace quirlex::ui

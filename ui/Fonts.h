@@ -4,12 +4,8 @@
 
 namespace quirlex::ui {
 
-// The board's labels: "Comic Sans MS", 12 points, regular, for a screen of the given
-// device pixel ratio.
+// The board's labels: "Comic Sans MS" (or Comic Neue where it is missing), 12 points,
+// regular, for a screen of the given device pixel ratio. Needs the application object.
 QFont labelFont(qreal devicePixelRatio);
-
-// Comic Sans MS is rarely installed outside Windows; Comic Neue was drawn after it and
-// takes its place. Where neither exists, Qt falls back to its default font.
-void registerFontSubstitutes();
 
 } // namespace quirlex::ui

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     QMenuBar* bar = window.menuBar();
-    for (const char* caption : {"Neues Spiel", "Term testen"}) {
+    for (const char* caption : {"Neues Spiel", "Term testen", "Tipp"}) {
         bar->addAction(caption);
     }
     QMenu* settings = bar->addMenu("Einstellungen");

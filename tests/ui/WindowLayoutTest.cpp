@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -156,7 +157,8 @@ TEST_F(WindowLayout, LabelsUseComicSansAt12PointsOrItsSubstitute) {
     for (const QString& name : namen) {
         SCOPED_TRACE(name.toStdString());
         const QFont font = control(name)->font();
-        EXPECT_EQ(font.family(), "Comic Sans MS");
+        const bool comicSans = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"));
+        EXPECT_EQ(font.family(), comicSans ? "Comic Sans MS" : "Comic Neue");
         EXPECT_EQ(font.pointSize(), 12);
         EXPECT_EQ(font.weight(), QFont::Normal);
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
