@@ -103,6 +103,28 @@ TEST(Loeser, KeepsEveryWayOfReadingARow) {
     }
 }
 
+// Where the walk leaves its fast paths: a number token with a second comma is cut at once
+// ("0,5" + "0,5"), and a row whose numbers or sums pass beyond the walk's 64-bit decimals
+// (N + N for N = 2^63 - 1, or "N" + "0") is judged by Term's exact value instead. Wrapping
+// sums would still come out right for a result within 64 bits: here the value is 3N.
+TEST(Loeser, KeepsEveryRowWhereTheFastPathsEnd) {
+    const char* const n = "9223372036854775807";
+    struct Fall {
+        Teile teile;
+        std::string raetsel;
+    } const faelle[] = {
+        {{"0,5", "0,5", "0,5", "3", "3", "-", "-", "(", ")", "(", ")"}, "(0,53)-(0,5)-30,5"},
+        {{n, n, n, "+", "+", "0", "0", "(", ")", "(", ")"},
+         std::string("(") + n + ")+(" + n + ")+00" + n},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.raetsel);
+        Term raetsel;
+        raetsel.STerm(f.raetsel);
+        erwarteWieAllePermutationen(f.teile, raetsel);
+    }
+}
+
 // The number of distinct rows of the pieces: 11! over the orders of equal pieces.
 long permutationen(Teile teile) {
     std::sort(teile.begin(), teile.end());
