@@ -3,6 +3,7 @@
 #include "game/GleicherWert.h"
 #include "runtime/NumberText.h"
 #include "term/Dezimal.h"
+#include "term/FesterStapel.h"
 #include "term/Klammern.h"
 #include "term/Stapelrechnung.h"
 
@@ -51,16 +52,21 @@ public:
         // The row's bracket counts are the same in every order, and so is Term's balancing.
         std::ptrdiff_t auf = 0;
         std::ptrdiff_t zu = 0;
+        std::size_t zeichen = 0;
         std::size_t laengstes = 0;
         for (const std::string& teil : teile) {
             auf += std::count_if(teil.begin(), teil.end(), istAuf);
             zu += std::count_if(teil.begin(), teil.end(), istZu);
+            zeichen += teil.size();
             laengstes = std::max(laengstes, teil.size());
         }
         vorne_ = static_cast<std::size_t>(std::max<std::ptrdiff_t>(zu - auf, 0));
         hinten_ = static_cast<std::size_t>(std::max<std::ptrdiff_t>(auf - zu, 0));
-        // A character ends at most one token, the end of the row one more.
-        neu_.reserve(std::max(laengstes, vorne_ + hinten_) + 1);
+        // Every token takes a character and puts at most one entry on either stack, and a
+        // row that begins with "-(" one value more.
+        rechnet_ = vorne_ + zeichen + hinten_ < Kapazitaet;
+        // A character ends at most a number token and itself.
+        neu_.reserve(std::max({laengstes, vorne_, hinten_}) + 1);
     }
 
     // Calls besuch(exakt) for every row that passes the check, in ascending order, with
@@ -71,6 +77,7 @@ public:
         start.zerlegung = Zerlegung{};
         start.auswertung = 0;
         auswertungen_[0] = Auswertung{};
+        auswertungen_[0].exakt = rechnet_;
         neu_.clear();
         for (std::size_t p = 0; p < vorne_; ++p) {
             if (!lesen(start.zerlegung, '(')) {
@@ -113,10 +120,8 @@ private:
     // A token of the row: its kind, its operator, and a number's exact value where the
     // number has one.
     struct Token {
-        Token(Art a, char o = 0, std::optional<Dezimal> w = std::nullopt) noexcept
-            : art(a), op(o), wert(w) {}
         Art art;
-        char op;
+        char op = 0;
         std::optional<Dezimal> wert;
     };
 
@@ -144,13 +149,18 @@ private:
         Zahlstand zahl;         // the open number token
     };
 
+    // Stacks for rows of fewer characters, which every game row is; a longer row is left
+    // to Term.
+    static constexpr std::size_t Kapazitaet = 48;
+    template <typename T> using Stapel = FesterStapel<T, Kapazitaet>;
+
     // The exact evaluation of a prefix's tokens. A row with a division gets no value here
     // and is left to Term: a divisor that is not exactly 0 can be 0 after the rounding of
     // Wert, and then the row is not valid.
     struct Auswertung {
         bool begonnen = false; // whether `rechnung` has had its first token
         bool exakt = true;     // whether `rechnung` still follows the row
-        Stapelrechnung<DezimalArithmetik> rechnung;
+        Stapelrechnung<DezimalArithmetik, Stapel> rechnung;
     };
 
     // A prefix read: how it splits, and where its evaluation stands in auswertungen_. A
@@ -280,19 +290,19 @@ private:
             }
         }
         if (istAuf(c)) {
-            return token(z, {Art::Auf});
+            return token(z, Art::Auf);
         }
         if (istZu(c)) {
-            return token(z, {Art::Zu});
+            return token(z, Art::Zu);
         }
         if (c == '*' || c == '+' || c == '^') {
-            return token(z, {Art::Operator, c});
+            return token(z, Art::Operator, c);
         }
         if (c == '/' || c == ':') {
-            return token(z, {Art::Operator, '/'});
+            return token(z, Art::Operator, '/');
         }
         if (c == '-' && (z.minusKlammer || (p > 0 && (isDigit(voriges) || voriges == ')')))) {
-            return token(z, {Art::Operator, '-'});
+            return token(z, Art::Operator, '-');
         }
         // A number token begins; one that begins otherwise is no number. A "-" at the very
         // start stays open until the next character shows whether the row begins with "-(":
@@ -337,41 +347,54 @@ private:
         const Zahlstand& zahl = z.zahl;
         switch (zahl.teil) {
         case Zahlteil::Vorzeichen:
-            return token(z, {Art::Operator, '-'});
+            return token(z, Art::Operator, '-');
         case Zahlteil::Komma:
             return false; // "5," is no number
         default:
-            return token(
-                z, {Art::Zahl, 0,
-                    zahl.zuGross
-                        ? std::nullopt
-                        : Dezimal::aus(zahl.negativ ? -zahl.ziffern : zahl.ziffern, zahl.stellen)});
+            if (!folgt(z, Art::Zahl)) {
+                return false;
+            }
+            // Built in place: a copy of a token just written stalls the processor.
+            Token& t = neu_.emplace_back(Art::Zahl);
+            if (!zahl.zuGross) {
+                t.wert = Dezimal::aus(zahl.negativ ? -zahl.ziffern : zahl.ziffern, zahl.stellen);
+            }
+            return true;
         }
     }
 
-    // The next token of the row, checked against the one before it as Term's check does.
-    bool token(Zerlegung& z, const Token& t) {
+    // A token other than a number.
+    bool token(Zerlegung& z, Art art, char op = 0) {
+        if (!folgt(z, art)) {
+            return false;
+        }
+        neu_.emplace_back(art, op);
+        return true;
+    }
+
+    // Whether a token of `art` may come next, checked against the one before it as Term's
+    // check does; if so, it becomes the one before the next.
+    static bool folgt(Zerlegung& z, Art art) noexcept {
         if (z.vorige == Art::Keine) {
-            if (t.art == Art::Operator && !z.minusKlammer) {
+            if (art == Art::Operator && !z.minusKlammer) {
                 return false;
             }
         } else {
             const bool endetOperand = z.vorige == Art::Zahl || z.vorige == Art::Zu;
-            const bool beginntOperand = t.art == Art::Zahl || t.art == Art::Auf;
+            const bool beginntOperand = art == Art::Zahl || art == Art::Auf;
             if (endetOperand == beginntOperand) {
                 return false;
             }
         }
-        if (t.art == Art::Auf) {
+        if (art == Art::Auf) {
             ++z.offen;
-        } else if (t.art == Art::Zu) {
+        } else if (art == Art::Zu) {
             if (z.offen == 0) {
                 return false;
             }
             --z.offen;
         }
-        z.vorige = t.art;
-        neu_.push_back(t);
+        z.vorige = art;
         return true;
     }
 
@@ -413,6 +436,7 @@ private:
     int vorZahlen_ = 0;          // pieces left of the kinds that are vorZahl
     std::size_t vorne_ = 0;      // "(" that balancing puts in front
     std::size_t hinten_ = 0;     // ")" that it appends
+    bool rechnet_ = false;       // whether the rows fit the stacks
     std::array<std::uint8_t, 11> wahl_{};
     std::array<Lage, 12> lagen_; // by slot: the row read up to it
     // By slot: the evaluation that the piece before it computed; the last for the row's end.
@@ -424,12 +448,14 @@ private:
 // The puzzle's value as the test compares it: exactly when it has an exact value. A row's
 // Dezimal can equal it only where it is a Dezimal itself.
 struct Ziel {
-    explicit Ziel(const Term& raetsel)
-        : exakt(raetsel.ExakterWert().has_value()),
-          dezimal(exakt ? Dezimal::aus(*raetsel.ExakterWert()) : std::nullopt) {}
-    bool exakt;
+    bool exakt = false;
     std::optional<Dezimal> dezimal;
 };
+
+Ziel zielVon(const Term& raetsel) {
+    const std::optional<Bruch> wert = raetsel.ExakterWert();
+    return {wert.has_value(), wert ? Dezimal::aus(*wert) : std::nullopt};
+}
 
 // The test's verdict for a row whose exact value, if it has one, is `exakt`: the exact
 // comparison of gleicherWert when both values exist, gleicherWert on the row's Term otherwise.
@@ -448,7 +474,7 @@ bool angenommen(const Reihenwalk& walk, const std::optional<Dezimal>& exakt, con
 std::vector<Reihe> Loesungen(const std::array<std::string, 11>& teile, const Term& raetsel) {
     std::vector<Reihe> loesungen;
     Reihenwalk walk(teile);
-    const Ziel ziel(raetsel);
+    const Ziel ziel = zielVon(raetsel);
     walk.laufen([&](const std::optional<Dezimal>& exakt) {
         if (angenommen(walk, exakt, ziel, raetsel)) {
             loesungen.push_back(walk.reihe());
