@@ -1,6 +1,7 @@
 #pragma once
 
 #include "term/Bruch.h"
+#include "term/ExakterSchritt.h"
 
 #include <algorithm>
 #include <array>
@@ -96,27 +97,8 @@ struct DezimalArithmetik {
     using Zahl = Dezimal;
 
     static constexpr bool anwenden(char op, Dezimal& links, const Dezimal& rechts) noexcept {
-        std::optional<Dezimal> ergebnis;
-        switch (op) {
-        case '*':
-            ergebnis = links * rechts;
-            break;
-        case '+':
-            ergebnis = links + rechts;
-            break;
-        case '-':
-            ergebnis = links - rechts;
-            break;
-        default:
-            return false;
-        }
-        if (!ergebnis) {
-            return false;
-        }
-        links = *ergebnis;
-        return true;
+        return exakterSchritt(op, links, rechts);
     }
-
     static constexpr bool festhalten(Dezimal&) noexcept { return true; }
 };
 
