@@ -1,6 +1,7 @@
 #include "term/Bruch.h"
 
 #include "runtime/NumberText.h"
+#include "term/ExakterSchritt.h"
 
 #include <cstdint>
 #include <limits>
@@ -174,28 +175,7 @@ std::optional<Bruch> operator/(const Bruch& a, const Bruch& b) noexcept {
 }
 
 bool BruchArithmetik::anwenden(char op, Bruch& links, const Bruch& rechts) noexcept {
-    std::optional<Bruch> ergebnis;
-    switch (op) {
-    case '*':
-        ergebnis = links * rechts;
-        break;
-    case '/':
-        ergebnis = links / rechts;
-        break;
-    case '+':
-        ergebnis = links + rechts;
-        break;
-    case '-':
-        ergebnis = links - rechts;
-        break;
-    default:
-        return false;
-    }
-    if (!ergebnis) {
-        return false;
-    }
-    links = *ergebnis;
-    return true;
+    return exakterSchritt(op, links, rechts);
 }
 
 } // namespace quirlex

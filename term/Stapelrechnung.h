@@ -16,7 +16,12 @@ namespace quirlex {
 //   // A bracket's value as it replaces the bracket, and the value of the whole term:
 //   static bool festhalten(Zahl& wert);
 // A step that returns false ends the evaluation: the term has no value of this type.
-template <typename Arithmetik> class Stapelrechnung {
+//
+// Stapel<T> holds the values and the waiting operators: push_back, pop_back, back, empty and
+// clear as std::vector has them, which is the default.
+template <typename T> using Vektor = std::vector<T>;
+
+template <typename Arithmetik, template <typename> class Stapel = Vektor> class Stapelrechnung {
 public:
     using Zahl = typename Arithmetik::Zahl;
 
@@ -91,8 +96,8 @@ private:
     }
 
     // Kept across evaluations to reuse their memory.
-    std::vector<Zahl> werte_;
-    std::vector<Wartend> wartend_;
+    Stapel<Zahl> werte_;
+    Stapel<Wartend> wartend_;
 };
 
 } // namespace quirlex

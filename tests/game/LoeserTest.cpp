@@ -103,6 +103,32 @@ TEST(Loeser, KeepsEveryWayOfReadingARow) {
     }
 }
 
+// Where the walk leaves its fast paths, a row is judged as Term judges it: a number token
+// with a second comma is cut at once ("0,5" + "0,5"); products beyond the walk's 64-bit
+// decimals (M = 3037000500, M·M > 2^63) and joined numbers beyond them ("M" + "M") fall
+// back to Term's exact value, and so does a row with more brackets open at once than the
+// walk's stacks hold. Wrapping arithmetic would still get a result within 64 bits right:
+// the target M·M·M lies beyond.
+TEST(Loeser, KeepsEveryRowWhereTheFastPathsEnd) {
+    const std::string m = "3037000500";
+    const std::string auf(10, '(');
+    const std::string zu(10, ')');
+    struct Fall {
+        Teile teile;
+        std::string raetsel;
+    } const faelle[] = {
+        {{"0,5", "0,5", "0,5", "3", "3", "-", "-", "(", ")", "(", ")"}, "(0,53)-(0,5)-30,5"},
+        {{m, m, m, "*", "*", "0", "0", "(", ")", "(", ")"}, "(" + m + ")*(" + m + ")*00" + m},
+        {{auf, auf, auf, auf, auf, "1", zu, zu, zu, zu, zu}, "1"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.raetsel);
+        Term raetsel;
+        raetsel.STerm(f.raetsel);
+        erwarteWieAllePermutationen(f.teile, raetsel);
+    }
+}
+
 // The number of distinct rows of the pieces: 11! over the orders of equal pieces.
 long permutationen(Teile teile) {
     std::sort(teile.begin(), teile.end());
