@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The entry points; each installs what is missing, configures, builds and runs.
 #   make run            build the game alone and start it
 #   make test           build and pass the whole test suite

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The desktop identity of the program and its Debian package, built by `cpack` (or
 # `make package`) in the build directory.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirlex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the SVG icon at build time into raw pixels (premultiplied ARGB32, one file a
 // size), which the program hands to Qt as they are: at start-up it then needs neither an
 // SVG renderer with its plugin nor an image decoder with its plugin scan.

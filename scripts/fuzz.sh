@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Usage: scripts/fuzz.sh SECONDS [JOBS]
 # Builds both term fuzzers with clang in build-fuzz and runs each in turn for SECONDS on JOBS
 # worker processes (default 1), on its own copy of the seed corpus, so fuzz/corpus/ only

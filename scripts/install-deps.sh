@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, testing, running and packaging Quirlex need,
 # and the German locale that the locale tests use. Quick and silent when everything is
 # there: one dpkg-query call for the whole list.

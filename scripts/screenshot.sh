@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the game in a virtual X server (Xvfb), waits for its window and captures it.
 # Usage: screenshot.sh [PATH/TO/quirlex [OUTPUT.png]]
 # QT_SCALE_FACTOR, when set, is passed on (2 shows the board as on a high-density screen).

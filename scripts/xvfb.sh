@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that run the game in a private X server. Gives a scratch folder
 # $work and the array pids; on exit every process in pids is ended and $work removed.
 # start_xvfb WIDTHxHEIGHT starts the server and points DISPLAY at it.

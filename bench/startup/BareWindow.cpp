@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirlex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up: a plain main window with a menu bar of as many
 // entries and as many labels as the game's window, and nothing else.
 #include "FirstFrame.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirlex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's window as the program starts it, ending at its first frame.
 #include "FirstFrame.h"
 #include "runtime/RandomSource.h"

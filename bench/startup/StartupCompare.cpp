@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Quirlex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts two programs in turn, round after round, and compares their wall time from the
 // start of the process to its end (each ends itself at its first frame) and their peak
 // resident memory. Exits with 1 when a median ratio misses its target.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end scripts: starts the built game in a private X server and reads
 # its board back from the screen. Board points are given in twips, as the game lays them
 # out. start_game PATH/TO/quirlex sets main (the window), winX, winY, winW, winH and clientY.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Solves one game in the built game under a real X server (Xvfb) with keys only: "Tipp"
 # eleven times, then "Term testen", each chosen from the menu bar by keys (F10 opens the
 # bar on its first item, arrows move, Return chooses; disabled items are skipped). Checks

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays one whole game in a real X server (Xvfb) with the keyboard alone: keys and typed
 # text sent by xdotool, the board read back by its colours, the end read from the caption.
 # Usage: keys.sh PATH/TO/quirlex

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the built game in a real X server (Xvfb), with real input events sent from outside
 # the process by xdotool, and reads the screen back: colours at known points and window
 # titles. Usage: play.sh PATH/TO/quirlex

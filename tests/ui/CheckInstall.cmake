@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into an empty folder and checks that the program, its desktop
 # integration and its documentation land where desktops and man look for them.
 # cmake -DBUILD=dir -DPREFIX=dir -DBINDIR=bin -DDATADIR=share -DAPP_ID=id -P CheckInstall.cmake
