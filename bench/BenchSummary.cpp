@@ -16,12 +16,6 @@ std::string nameOf(const benchmark::BenchmarkReporter::Run& run) {
     return run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
 }
 
-double medianOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t mitte = values.size() / 2;
-    return values.size() % 2 == 1 ? values[mitte] : (values[mitte - 1] + values[mitte]) / 2;
-}
-
 std::string nanoseconds(double seconds) {
     std::ostringstream text;
     text << std::fixed << std::setprecision(seconds < 1e-6 ? 1 : 0) << seconds * 1e9 << " ns";
@@ -29,6 +23,12 @@ std::string nanoseconds(double seconds) {
 }
 
 } // namespace
+
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t mitte = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mitte] : (values[mitte - 1] + values[mitte]) / 2;
+}
 
 void countPerItem(benchmark::State& state, std::size_t itemsPerIteration) {
     state.counters["per_item"] = benchmark::Counter(static_cast<double>(itemsPerIteration),
@@ -112,9 +112,14 @@ bool SummaryReporter::printTargets(std::ostream& out,
 bool SummaryReporter::printLimits(std::ostream& out, const std::vector<LimitTarget>& limits) const {
     bool met = true;
     for (const LimitTarget& limit : limits) {
+        if (failed_.contains(limit.benchmark)) {
+            met = false;
+            out << limit.what << ": a benchmark failed, MISSED\n";
+            continue;
+        }
         const double value = median(limit.benchmark, limit.counter);
         if (value <= 0) {
-            continue; // filtered out or failed
+            continue; // filtered out
         }
         const bool ok = value <= limit.limit;
         met = met && ok;

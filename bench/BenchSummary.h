@@ -14,6 +14,9 @@
 
 namespace quirlex::bench {
 
+// The median of a sample, the mean of the middle two for an even count.
+double medianOf(std::vector<double> values);
+
 // Reports the seconds per item of work in the counter "per_item", which the summary reads:
 // the time that the benchmark measures, CPU time unless it uses real or manual time.
 void countPerItem(benchmark::State& state, std::size_t itemsPerIteration);

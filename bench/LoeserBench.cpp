@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "bench/BenchGame.h"
 #include "bench/BenchSummary.h"
-#include "game/BoardModel.h"
 #include "game/Loeser.h"
-#include "game/Puzzle.h"
 #include "runtime/RandomSource.h"
 
 #include <algorithm>
@@ -24,18 +23,14 @@ struct Aufgabe {
 
 // Puzzles of the real generator with one decimal place and the start-up MaxBetrag.
 std::vector<Aufgabe> einstelligeRaetsel(int anzahl) {
-    BoardModel board;
-    ClockRandomSource zufall;
-    Puzzle puzzle(board, zufall, Autor{});
-    board.bind(puzzle);
-    puzzle.Start();
+    BenchSpiel<ClockRandomSource> spiel;
     std::vector<Aufgabe> aufgaben(static_cast<std::size_t>(anzahl));
     for (Aufgabe& a : aufgaben) {
-        puzzle.M1();
+        spiel.puzzle.M1();
         for (int i = 0; i < 11; ++i) {
-            a.teile[static_cast<std::size_t>(i)] = board.atomCaption(i);
+            a.teile[static_cast<std::size_t>(i)] = spiel.board.atomCaption(i);
         }
-        a.raetsel = puzzle.stand().Raetsel;
+        a.raetsel = spiel.puzzle.stand().Raetsel;
     }
     return aufgaben;
 }
@@ -56,9 +51,8 @@ void BM_Loesungen(benchmark::State& state) {
             loesungen += l.size();
         }
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["worst_ms"] = ms.back();
-    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = std::ranges::max(ms);
+    state.counters["median_ms"] = medianOf(ms);
     state.counters["solutions"] =
         benchmark::Counter(static_cast<double>(loesungen) / static_cast<double>(aufgaben.size()),
                            benchmark::Counter::kAvgIterations);

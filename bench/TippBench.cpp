@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "bench/BenchGame.h"
+#include "bench/BenchSummary.h"
 #include "runtime/RandomSource.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace quirlex::bench {
 namespace {
 
 constexpr int Raetsel = 1000;
-
-double median(std::vector<double> werte) {
-    std::ranges::nth_element(werte, werte.begin() + werte.size() / 2);
-    return werte[werte.size() / 2];
-}
 
 // A hint from the menu choice to the board updated, on the in-memory board: eleven hints
 // for each of 1,000 one-decimal puzzles, from the empty row to the full one. The first hint
@@ -44,9 +40,9 @@ void BM_Tipp(benchmark::State& state) {
         }
     }
     state.counters["worst_ms"] = std::max(std::ranges::max(erste), std::ranges::max(weitere));
-    state.counters["first_median_ms"] = median(erste);
+    state.counters["first_median_ms"] = medianOf(erste);
     state.counters["later_worst_ms"] = std::ranges::max(weitere);
-    state.counters["later_median_ms"] = median(weitere);
+    state.counters["later_median_ms"] = medianOf(weitere);
 }
 // One pass over 1,000 puzzles per repetition: the figures are a worst case, not an average.
 BENCHMARK(BM_Tipp)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -34,20 +34,15 @@ void Puzzle::TestAnbieten(bool angeboten) {
     board_.setMTestEnabled(angeboten);
 }
 
-void Puzzle::TippAnbieten(bool angeboten) {
-    tippAngeboten_ = angeboten;
-    board_.setMTippEnabled(angeboten);
-}
-
 void Puzzle::SpielBeenden() {
     board_.setCaption("Quirlex " + integerText(stand_.Spiele) + " Spiel(e) davon " +
                       integerText(stand_.Geloest) + " gelöst.");
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomEnabled(i, false);
     }
-    TippAnbieten(false);
+    board_.setMTippEnabled(false);
     TestAnbieten(false);
-    beendet_ = true;
+    laeuft_ = false;
     BoardBeschreiben();
 }
 

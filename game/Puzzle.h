@@ -99,7 +99,6 @@ private:
     void AtomHeim(int atom);
     void Ablegen(int atom);
     void TestAnbieten(bool angeboten);
-    void TippAnbieten(bool angeboten);
     void SpielBeenden();
     void LoesungZeigen();
     void EinstellungenMerken();
@@ -138,16 +137,16 @@ private:
     // Mirrors the enabled state of `Ergebnis` and `MTest`, so that a test is only ever run
     // on a full row of a running game.
     bool testAngeboten_ = false;
-    // From the end of a game to the next: tiles and test are disabled.
-    bool beendet_ = false;
+    // From NeuesSpiel to the end of the game; the tiles and `MTipp` are enabled exactly then.
+    bool laeuft_ = false;
     Fokus fokus_;
     // Where the focus was on the board when Tab took it to the target.
     Fokus brettFokus_;
     // The typed beginning of a piece that one tile's caption begins with, waiting for the
     // next key: "(" could still become "(-3)".
     std::string getippt_;
-    // Mirrors the enabled state of `MTipp`: on while a game runs.
-    bool tippAngeboten_ = false;
+    // The caption of `Ergebnis`: the target of the current puzzle, as shown.
+    std::string ziel_;
     // The winning rows of the current puzzle, worked out by its first hint.
     std::optional<std::vector<Reihe>> loesungen_;
 };

@@ -47,9 +47,8 @@ void Puzzle::BoardBeschreiben() {
         board_.describe({Steuerelement::Art::Btom, s},
                         {feldName(s) + (atom < 0 ? ", leer" : ", Kärtchen " + teil), teil, ""});
     }
-    const std::string ziel = numberText(stand_.Raetsel.Wert());
     board_.describe({Steuerelement::Art::Ergebnis, 0},
-                    {"Zielwert " + ziel, ziel, testAngeboten_ ? "Term testen möglich" : ""});
+                    {"Zielwert " + ziel_, ziel_, testAngeboten_ ? "Term testen möglich" : ""});
     FokusRichten();
     board_.setFocusFrame(fokusElement());
 }

@@ -32,12 +32,12 @@ void Puzzle::NeuesSpiel() {
     // next press starts a drag of the new game.
     stand_.Ziehen = false;
     stand_.Versuche = 0;
-    beendet_ = false;
+    laeuft_ = true;
     getippt_.clear();
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomEnabled(i, true);
     }
-    TippAnbieten(true);
+    board_.setMTippEnabled(true);
     TestAnbieten(false);
     loesungen_.reset();
     // No term of this text is valid, so at least one attempt follows.
@@ -45,7 +45,8 @@ void Puzzle::NeuesSpiel() {
     while (!stand_.Raetsel.IstGueltig()) {
         Versuch();
     }
-    board_.setErgebnisCaption(wertText(stand_.Raetsel));
+    ziel_ = wertText(stand_.Raetsel);
+    board_.setErgebnisCaption(ziel_);
     Austeilen();
     BoardBeschreiben();
 }

@@ -73,7 +73,7 @@ void Puzzle::TasteDruecken(Taste taste) {
     case Taste::Rueckschritt:
         if (!getippt_.empty()) {
             getippt_.clear(); // takes back what was typed of the piece
-        } else if (const int atom = letztesReihenAtom(); atom >= 0 && !beendet_) {
+        } else if (const int atom = letztesReihenAtom(); atom >= 0 && laeuft_) {
             Heimschicken(atom);
         } else {
             board_.beep();
@@ -124,7 +124,7 @@ void Puzzle::Tippen(char zeichen) {
 
 // The lowest tile on the rack whose caption is `caption` (ganz) or begins with it, or -1.
 int Puzzle::regalAtom(std::string_view caption, bool ganz) const {
-    if (beendet_) {
+    if (!laeuft_) {
         return -1;
     }
     for (int i = 0; i < Anzahl; ++i) {
@@ -155,13 +155,13 @@ bool Puzzle::nurGanz(std::string_view caption) const {
 void Puzzle::Betaetigen() {
     switch (fokus_.bereich) {
     case Fokus::Bereich::Regal:
-        if (!beendet_) {
+        if (laeuft_) {
             InFreienSlot(fokus_.index);
             return;
         }
         break;
     case Fokus::Bereich::Reihe:
-        if (const int atom = stand_.Belegung[fokus_.index]; atom >= 0 && !beendet_) {
+        if (const int atom = stand_.Belegung[fokus_.index]; atom >= 0 && laeuft_) {
             Heimschicken(atom);
             return;
         }

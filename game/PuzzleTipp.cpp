@@ -17,7 +17,7 @@ namespace quirlex {
 // onto the slot, or a click that sends a placed tile home. Placement, positions and the test's
 // availability follow as after any drop.
 void Puzzle::Tipp() {
-    if (!tippAngeboten_ || stand_.Ziehen) {
+    if (!laeuft_ || stand_.Ziehen) {
         return; // a held tile stays the player's
     }
     if (!loesungen_) {

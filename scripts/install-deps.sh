@@ -35,7 +35,8 @@ done
 apt_get() {
     local log deadline=$((SECONDS + 600))
     log=$(mktemp)
-    until as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
+    # In English whatever the locale, so that the lock message below is recognised.
+    until as_root env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 \
         "${progress[@]}" "$@" 2>"$log"; do
         cat "$log" >&2
         if ! grep -q 'Could not get lock' "$log" || [ $SECONDS -ge $deadline ]; then

@@ -86,7 +86,8 @@ void MouseLabel::drawPicture() {
     bild.setDevicePixelRatio(ansicht.pixelRatio);
     bild.fill(Qt::transparent);
     zeichnetBild_ = true;
-    render(&bild);
+    // The label alone: the focus frame, a child of the tile it sits on, moves on by itself.
+    render(&bild, QPoint(), QRegion(), QWidget::DrawWindowBackground);
     zeichnetBild_ = false;
     bild_ = bild;
     ansicht_ = ansicht;

@@ -215,10 +215,6 @@ std::optional<std::string> PuzzleWindow::inputBox(std::string_view prompt, std::
     return antwort->toStdString();
 }
 
-} // namespace quirlex::ui
-
-namespace quirlex::ui {
-
 QWidget* PuzzleWindow::control(Steuerelement control) const {
     switch (control.art) {
     case Steuerelement::Art::Atom:

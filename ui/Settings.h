@@ -17,8 +17,6 @@ namespace quirlex::ui {
 // leaves the game as it is, only without memory of the settings.
 class SettingsFile {
 public:
-    SettingsFile() = default;
-
     Einstellungen read() const;
     void write(const Einstellungen& einstellungen);
 

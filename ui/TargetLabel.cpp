@@ -75,7 +75,6 @@ void TargetLabel::showWhetherClickable() {
     } else {
         unsetCursor();
     }
-    update();
 }
 
 } // namespace quirlex::ui

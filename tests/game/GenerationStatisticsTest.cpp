@@ -54,6 +54,10 @@ TEST(GenerationStatistics, EveryPuzzleIsWellFormedAndDealtWhole) {
             ASSERT_TRUE(raetsel.ExakterWert()) << raetsel.STerm();
             ASSERT_EQ(Bruch::lesen(board.ergebnisCaption()), raetsel.ExakterWert())
                 << raetsel.STerm();
+            // A screen reader reads the target as it is shown.
+            ASSERT_EQ(board.description({Steuerelement::Art::Ergebnis, 0}).name,
+                      "Zielwert " + board.ergebnisCaption())
+                << raetsel.STerm();
 
             const std::vector<std::string> teile = skript::teileAus(raetsel.STerm());
             ASSERT_EQ(teile.size(), 11u) << raetsel.STerm();

@@ -259,18 +259,23 @@ QImage plainLook(const QLabel& tile) {
     return twin.grab().toImage().copy(1, 0, tile.width() - 2, tile.height());
 }
 
+// The tile as the screen shows it, painted three times: the second paint has the tile's
+// picture drawn, the third uses it.
+QImage aufSchirm(QWidget& window, QLabel& tile) {
+    for (int n = 0; n < 3; ++n) {
+        tile.repaint();
+        QCoreApplication::processEvents();
+    }
+    const QImage schirm = window.screen()->grabWindow(window.winId()).toImage();
+    const QPoint ecke = tile.mapTo(&window, QPoint(1, 0));
+    return schirm.copy(ecke.x(), ecke.y(), tile.width() - 2, tile.height());
+}
+
 // Tiles repainted more than once paint from a picture of themselves: on screen they must
 // look like plain labels, after a drag across them and after their text or state changed.
 TEST_F(WindowDrag, TilesPaintedFromTheirPictureLookLikePlainLabels) {
     const auto aufSchirm = [this](QLabel& tile) {
-        // Painted three times: the second has the picture drawn, the third uses it.
-        for (int n = 0; n < 3; ++n) {
-            tile.repaint();
-            QCoreApplication::processEvents();
-        }
-        const QImage schirm = window_->screen()->grabWindow(window_->winId()).toImage();
-        const QPoint ecke = tile.mapTo(&*window_, QPoint(1, 0));
-        return schirm.copy(ecke.x(), ecke.y(), tile.width() - 2, tile.height());
+        return test::aufSchirm(*window_, tile);
     };
     const QPoint grab(24, 16);
     const QPoint start = atom(4)->mapTo(&*window_, grab);
@@ -288,6 +293,14 @@ TEST_F(WindowDrag, TilesPaintedFromTheirPictureLookLikePlainLabels) {
     window_->setAtomEnabled(5, false);
     EXPECT_EQ(aufSchirm(*atom(5)), plainLook(*atom(5))) << "disabled";
     EXPECT_NE(plainLook(*atom(5)), plainLook(*atom(6))) << "the comparison sees the text";
+}
+
+// The focus frame lies on its tile as a child: a picture of the tile taken while the frame
+// sat there must not show it once the frame has moved on.
+TEST_F(WindowDrag, ATilesPictureKeepsNoFocusFrame) {
+    ASSERT_NE(aufSchirm(*window_, *atom(0)), plainLook(*atom(0))) << "the frame on tile 0";
+    window_->setFocusFrame({Steuerelement::Art::Atom, 1});
+    EXPECT_EQ(aufSchirm(*window_, *atom(0)), plainLook(*atom(0)));
 }
 
 TEST_F(WindowDrag, MovesWithoutAButtonMoveNoTile) {
