@@ -8,8 +8,11 @@
 #   make bench          the benchmarks
 #   make fuzz           both term fuzzers, each for FUZZ_SECONDS (default 60) on FUZZ_JOBS
 #                       workers (default 1)
-#   make package        a .deb of the game, in build-package/
-#   make check-package  the licence check, lintian and a second package build, byte for byte
+#   make package        the source and binary Debian packages, built from debian/ by
+#                       dpkg-buildpackage in build-package/ (also: make deb)
+#   make dist           the orig tarball of the last commit, in build-package/
+#   make check-package  the licence check, the packages built afresh, lintian, their
+#                       hardening and a second build, byte for byte
 
 SHELL := bash
 # The builds below run CMake's make; its "Entering directory" lines say nothing here.
@@ -21,6 +24,7 @@ FUZZ_JOBS ?= 1
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure --progress -j $(JOBS) --test-dir
 PACKAGE_BUILD ?= build-package
+DIST_COMMIT ?= HEAD
 
 # The configure flags of each build folder, exported so that the shell compares them as
 # they are, quotes included. No "Built target" line for every target of a build.
@@ -30,11 +34,6 @@ export SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON -DQUIRLEX
 	-DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 export BENCH_BUILD_FLAGS = -DCMAKE_BUILD_TYPE=Release -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON \
 	-DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
-# The package as Debian builds games: the binary in /usr/games, linked with full RELRO
-# (relocations resolved at start, then read-only).
-export PACKAGE_FLAGS = -DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON -DQUIRLEX_REPRODUCIBLE=ON \
-	-DCMAKE_INSTALL_BINDIR=games -DCMAKE_EXE_LINKER_FLAGS=-Wl,-z,relro,-z,now \
-	-DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 
 # $(call configure,DIR,FLAGS_VARIABLE): runs CMake's configure step only for a new folder
 # or other flags, and then on a fresh cache, which keeps no value of a flag given before;
@@ -48,13 +47,7 @@ configure = if [ "$$(cat $(1)/configure-flags 2>/dev/null)" != "$$$(2)" ] || [ !
 compile = set -o pipefail; cmake --build $(1) -j $(JOBS) $(2) | \
 	{ grep --line-buffered -v '] Automatic MOC and UIC for target ' || true; }
 
-# The package's time stamps are the last commit's, so that two builds of one commit agree.
-SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
-ifneq ($(SOURCE_DATE_EPOCH),)
-package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
-endif
-
-.PHONY: deps build run test test-sanitize bench-build bench fuzz package check-package format clean
+.PHONY: deps build run test test-sanitize bench-build bench fuzz dist package deb check-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -99,18 +92,20 @@ bench: bench-build
 fuzz: deps
 	JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
-# Under the umask that dpkg-buildpackage sets: cpack gives the folders in the package and
-# the members of the .deb the modes they have on disk.
-package: deps
-	@umask 022 && $(call configure,$(PACKAGE_BUILD),PACKAGE_FLAGS)
-	@umask 022 && $(call compile,$(PACKAGE_BUILD))
-	@set -o pipefail; umask 022 && cd $(PACKAGE_BUILD) && cpack -G DEB | grep --line-buffered 'package: '
+# The packages come from debian/ alone, built by dpkg-buildpackage in the unpacked orig
+# tarball (scripts/deb.sh); the tests run in that build unless DEB_BUILD_OPTIONS has nocheck.
+dist: deps
+	@bash scripts/dist.sh $(PACKAGE_BUILD) $(DIST_COMMIT)
 
-check-package: package
+package: deb
+deb: deps
+	@bash scripts/deb.sh $(PACKAGE_BUILD) -J$(JOBS)
+
+check-package: deps
 	@bash scripts/check-package.sh $(PACKAGE_BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz build-package build-package-again
+	rm -rf build build-sanitize build-bench build-fuzz build-package

@@ -2,36 +2,72 @@
 # SPDX-FileCopyrightText: 2026 Quirlex developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Usage: scripts/check-package.sh BUILD_DIR
-# What a distribution checks before it takes the package that `make package` built in
-# BUILD_DIR: the licence of every file (reuse lint), lintian on the .deb, and a second
-# build of the same commit in a fresh folder, under another umask, that must give the same
-# bytes. Every check runs, also after one that fails; then the run fails.
+# Usage: scripts/check-package.sh DIR
+# What a distribution checks before it takes the packages: the licence of every file
+# (reuse lint), then the source and binary packages built in DIR with the test suite,
+# lintian on their .changes, the hardening of the program, and a second build of the same
+# commit that must give the same bytes. Every check runs, also after one that fails; then
+# the run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${1:?usage: scripts/check-package.sh BUILD_DIR}
-deb=$(ls -t "$build"/quirlex_*.deb | head -1)
+dir=${1:?usage: scripts/check-package.sh DIR}
+jobs=$(nproc)
 status=0
 
 echo "== the licence of every file (reuse lint)"
 reuse lint || status=1
 
-echo "== lintian $deb"
-# Information and pedantic tags are shown but pass. The package's own exceptions, each
-# with its reason, are in dist/quirlex.lintian-overrides (--show-overrides would count
-# them as failures).
-lintian --fail-on error,warning --display-info --pedantic "$deb" || status=1
+echo "== the packages in $dir: umask 022, LC_ALL=C.UTF-8, TZ=UTC, with the tests"
+(umask 022 && LC_ALL=C.UTF-8 TZ=UTC bash scripts/deb.sh "$dir" -J"$jobs") || exit 1
+changes=$(ls "$dir"/quirlex_*.changes)
 
-again=build-package-again
-echo "== a second build in $again"
-rm -rf "$again"
-(umask 077 && make package PACKAGE_BUILD="$again")
-if cmp "$deb" "$again/${deb##*/}"; then
-    echo "the two packages are byte-identical"
+echo "== lintian $changes"
+# Information and pedantic tags are shown but pass. The package's own exceptions, each
+# with its reason, are in debian/*lintian-overrides.
+lintian --fail-on error,warning --display-info --pedantic "$changes" || status=1
+
+echo "== the release in the metainfo and in debian/changelog"
+# CMake's project version and release date against the package's.
+metainfo=$(dpkg-deb --fsys-tarfile "$(ls "$dir"/quirlex_*_"$(dpkg --print-architecture)".deb)" |
+    tar -xO --wildcards './usr/share/metainfo/*.metainfo.xml')
+release=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' <<<"$metainfo")
+version=$(dpkg-parsechangelog --show-field Version)
+changelog="${version%-*} $(date --utc --date "$(dpkg-parsechangelog --show-field Date)" +%F)"
+if [ "$release" = "$changelog" ]; then
+    echo "both $release"
+else
+    echo "the metainfo has the release '$release', debian/changelog '$changelog'" >&2
+    status=1
+fi
+
+echo "== the hardening of the program"
+bash scripts/check-hardening.sh "$dir" || status=1
+
+# Another folder, umask, locale and time zone (UTC+14, another date for half of the day).
+# The tests ran in the first build; the nocheck profile must not change the packages.
+again=$(mktemp -d /tmp/quirlex-again.XXXXXX)
+echo "== a second build in $again/elsewhere: umask 077, LC_ALL=de_DE.UTF-8, TZ=Pacific/Kiritimati, nocheck"
+(umask 077 && LC_ALL=de_DE.UTF-8 LANGUAGE=de TZ=Pacific/Kiritimati DEB_BUILD_OPTIONS=nocheck \
+    bash scripts/deb.sh "$again/elsewhere" -J"$jobs" -Pnocheck) || exit 1
+
+# Every file the .changes lists but the .buildinfo, which records the build's date and
+# environment.
+files=$(sed -n '/^Files:/,$s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* //p' "$changes" | grep -v '\.buildinfo$')
+differ=0
+for file in $files; do
+    if ! cmp "$dir/$file" "$again/elsewhere/$file"; then
+        echo "$file differs; diffoscope $dir/$file $again/elsewhere/$file shows where" >&2
+        differ=1
+    fi
+done
+if [ -z "$files" ]; then
+    echo "the .changes lists no file to compare" >&2
+    status=1
+elif [ $differ -eq 0 ]; then
+    echo "the two builds agree byte for byte:" $files
     rm -rf "$again"
 else
-    echo "the two packages differ; diffoscope $deb $again/${deb##*/} shows where" >&2
     status=1
 fi
 exit $status

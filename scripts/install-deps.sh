@@ -15,6 +15,7 @@ packages=(
     locales xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream
     lintian reuse
+    build-essential debhelper locales-all devscripts autopkgtest
 )
 
 as_root() {

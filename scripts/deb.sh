@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Quirlex developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Usage: scripts/deb.sh DIR [dpkg-buildpackage option...]
+# Builds the source and the binary packages as Debian builds them: writes the orig tarball
+# of the last commit into DIR (scripts/dist.sh), unpacks it there, away from the git
+# repository and the build folders of the working tree, and runs dpkg-buildpackage in it.
+# The packages, the .changes and the .buildinfo land in DIR, the build's log beside them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dir=${1:?usage: scripts/deb.sh DIR [dpkg-buildpackage option...]}
+shift
+tarball=$(bash scripts/dist.sh "$dir")
+# quirlex_VERSION.orig.tar.xz unpacks into quirlex-VERSION.
+source=${tarball##*/}
+source=${source%.orig.tar.xz}
+source=$dir/${source/_/-}
+
+rm -f "$dir"/quirlex_*.dsc "$dir"/quirlex_*.debian.tar.* "$dir"/quirlex*_*.deb \
+    "$dir"/quirlex_*.buildinfo "$dir"/quirlex_*.changes "$dir"/quirlex_*.build
+rm -rf "$source"
+tar -xf "$tarball" -C "$dir"
+
+log=$dir/$(dpkg-parsechangelog --show-field Source)_$(dpkg-parsechangelog --show-field Version)_$(dpkg --print-architecture).build
+echo "Building the packages in $source (log: $log)"
+# A calling make's flags would reach debian/rules' own make.
+if ! (cd "$source" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL dpkg-buildpackage -us -uc "$@") >"$log" 2>&1; then
+    tail -n 100 "$log"
+    echo "dpkg-buildpackage failed; the whole log is in $log" >&2
+    exit 1
+fi
+sed -n '/^Files:/,$s/^ [0-9a-f]\{32\} [0-9]* [^ ]* [^ ]* /package: /p' "$dir"/quirlex_*.changes
