@@ -123,6 +123,14 @@ const Partie Partien[] = {
      und(mal(3, Leer_), {Hoch, Rechts, Rechts, Rechts, Runter}),
      {"3", "4", "(", "", "", "", "", "", "", "", ""},
      {Art::Atom, 6}},
+    // Faults they guard against: Right past the last slot, Down from the first two slots
+    // doing nothing.
+    {"Right stops at the last slot", und({Hoch}, mal(12, Rechts)), Leer, {Art::Btom, 10}},
+    {"Down from the first slot goes to the first tile",
+     {Hoch, Links, Runter},
+     Leer,
+     {Art::Atom, 0}},
+    {"Down from the second slot goes to the first tile", {Hoch, Runter}, Leer, {Art::Atom, 0}},
     {"the arrows stop at the ends",
      {Links, Hoch, Hoch, Links, Links, Rechts},
      Leer,
