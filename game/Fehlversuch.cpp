@@ -3,8 +3,8 @@
 
 #include "game/Fehlversuch.h"
 
-#include "game/GleicherWert.h"
 #include "runtime/NumberText.h"
+#include "term/GleicherWert.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 
 #include "game/Board.h"
 #include "game/Fehlversuch.h"
-#include "game/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
+#include "term/GleicherWert.h"
 
 #include <string>
 
