@@ -111,8 +111,10 @@ void checkBefund(const Results& r, std::vector<std::string>& violations) {
     if ((r.befund.mangel == Mangel::Leer) != r.tokens.empty()) {
         violations.emplace_back("the reason says empty for a text with tokens or the other way");
     }
-    const bool paar = r.befund.mangel >= Mangel::RechenzeichenFehlt &&
-                      r.befund.mangel <= Mangel::ZweiRechenzeichen;
+    const Mangel m = r.befund.mangel;
+    const bool paar = m == Mangel::RechenzeichenFehlt || m == Mangel::LeereKlammer ||
+                      m == Mangel::RechenzeichenNachKlammer ||
+                      m == Mangel::RechenzeichenVorKlammer || m == Mangel::ZweiRechenzeichen;
     if (!r.tokens.empty() && r.befund.atom + (paar ? 1 : 0) >= r.tokens.size()) {
         violations.emplace_back("the reason names a token beyond the last");
     }

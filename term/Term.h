@@ -19,9 +19,9 @@ namespace quirlex {
 // tokens' vocabulary, the order of the brackets, each pair of neighbours from the left, an
 // operator at either end, and last a value that cannot be computed.
 enum class Mangel : std::uint8_t {
-    Keiner, // a valid term
-    Leer,   // no token at all
-    KeineZahl,
+    Keiner,            // a valid term
+    Leer,              // no token at all
+    KeineZahl,         // a token that is no number, bracket or operator, such as "2,52,5"
     KlammerNichtOffen, // a ")" while no "(" is open
     // Neighbours: the first of the two, then the one that follows it.
     RechenzeichenFehlt,       // a number or ")", then a number or "("
@@ -35,7 +35,8 @@ enum class Mangel : std::uint8_t {
 };
 
 // Why a text is or is not a valid term: the rule it breaks first and the index of the
-// token where it breaks (for neighbours the first of the two; 0 for Keiner and Leer).
+// token where it breaks: for neighbours the first of the two, 0 where no token is to blame
+// (Keiner, Leer, KeinWert).
 struct Befund {
     Mangel mangel = Mangel::Leer;
     std::size_t atom = 0;
