@@ -82,10 +82,11 @@ struct Results {
     double wert;
     std::vector<std::string> tokens;
     std::optional<Bruch> exakt;
+    Befund befund;
 
     explicit Results(const Term& term)
         : text(term.STerm()), gueltig(term.IstGueltig()), wert(term.Wert()), tokens(term.atome()),
-          exakt(term.ExakterWert()) {}
+          exakt(term.ExakterWert()), befund(term.befund()) {}
     friend bool operator==(const Results&, const Results&) = default;
 };
 
@@ -102,6 +103,20 @@ void checkTokens(std::string_view input, const Results& r, std::vector<std::stri
     }
     if (!isBalanced(r.text)) {
         violations.emplace_back("the normalised text is not balanced");
+    }
+}
+
+// The reason names a token of the text: a pair of neighbours both of theirs.
+void checkBefund(const Results& r, std::vector<std::string>& violations) {
+    if ((r.befund.mangel == Mangel::Leer) != r.tokens.empty()) {
+        violations.emplace_back("the reason says empty for a text with tokens or the other way");
+    }
+    const Mangel m = r.befund.mangel;
+    const bool paar = m == Mangel::RechenzeichenFehlt || m == Mangel::LeereKlammer ||
+                      m == Mangel::RechenzeichenNachKlammer ||
+                      m == Mangel::RechenzeichenVorKlammer || m == Mangel::ZweiRechenzeichen;
+    if (!r.tokens.empty() && r.befund.atom + (paar ? 1 : 0) >= r.tokens.size()) {
+        violations.emplace_back("the reason names a token beyond the last");
     }
 }
 
@@ -146,6 +161,7 @@ std::vector<std::string> termInvariantViolations(std::string_view input, Term& r
     reused.STerm(input);
     const Results first(reused);
     checkTokens(input, first, violations);
+    checkBefund(first, violations);
     checkWert(first, violations);
     checkExakterWert(first, violations);
 

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/Board.h"
-#include "game/GleicherWert.h"
+#include "game/Fehlversuch.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
+#include "term/GleicherWert.h"
 
 #include <string>
 
@@ -26,7 +27,8 @@ void Puzzle::TermTesten() {
     versuch.STerm(text);
 
     if (!versuch.IstGueltig()) {
-        board_.messageBox("Der Term ist nicht gültig!", Titel);
+        board_.messageBox(
+            fehlversuchMeldung("Der Term ist nicht gültig!", versuch, stand_.Versuche + 1), Titel);
     } else if (gleicherWert(versuch, stand_.Raetsel)) {
         board_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
         ++stand_.Geloest;
@@ -34,11 +36,13 @@ void Puzzle::TermTesten() {
         SpielBeenden();
         return;
     } else {
-        board_.messageBox("Leider ist der eingegebene Term nicht richtig.", Titel);
+        board_.messageBox(fehlversuchMeldung("Leider ist der eingegebene Term nicht richtig.",
+                                             versuch, stand_.Versuche + 1),
+                          Titel);
     }
 
     ++stand_.Versuche;
-    if (stand_.Versuche >= 3) {
+    if (stand_.Versuche >= VersucheProSpiel) {
         board_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
         LoesungZeigen();
         ++stand_.Spiele;

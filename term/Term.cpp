@@ -106,26 +106,30 @@ void Term::Zerlegen() {
         ++p;
     }
 
-    gueltig_ = Pruefen() && Berechnen();
+    befund_ = Pruefen();
+    if (befund_.mangel == Mangel::Keiner && !Berechnen()) {
+        befund_ = {Mangel::KeinWert, 0};
+    }
 }
 
-bool Term::Pruefen() const noexcept {
+Befund Term::Pruefen() const noexcept {
     if (atome_.empty()) {
-        return false;
+        return {Mangel::Leer, 0};
     }
     // Vocabulary.
-    if (std::any_of(atome_.begin(), atome_.end(),
-                    [](const Atom& a) { return a.art == Art::Fremd; })) {
-        return false;
+    if (const auto fremd = std::find_if(atome_.begin(), atome_.end(),
+                                        [](const Atom& a) { return a.art == Art::Fremd; });
+        fremd != atome_.end()) {
+        return {Mangel::KeineZahl, static_cast<std::size_t>(fremd - atome_.begin())};
     }
     // Bracket order: never more ")" than "(" so far.
     std::size_t offen = 0;
-    for (const Atom& a : atome_) {
-        if (a.art == Art::Auf) {
+    for (std::size_t i = 0; i < atome_.size(); ++i) {
+        if (atome_[i].art == Art::Auf) {
             ++offen;
-        } else if (a.art == Art::Zu) {
+        } else if (atome_[i].art == Art::Zu) {
             if (offen == 0) {
-                return false;
+                return {Mangel::KlammerNichtOffen, i};
             }
             --offen;
         }
@@ -133,17 +137,34 @@ bool Term::Pruefen() const noexcept {
     // Neighbours: after a number or ")" an operator or ")"; after "(" or an operator a
     // number or "(".
     for (std::size_t i = 0; i + 1 < atome_.size(); ++i) {
-        const bool endetOperand = atome_[i].art == Art::Zahl || atome_[i].art == Art::Zu;
-        const bool beginntOperand = atome_[i + 1].art == Art::Zahl || atome_[i + 1].art == Art::Auf;
-        if (endetOperand == beginntOperand) {
-            return false;
+        if (const Mangel m = nachbarMangel(atome_[i].art, atome_[i + 1].art); m != Mangel::Keiner) {
+            return {m, i};
         }
     }
     // An operator needs a number on both sides; the leading "-" of "-(" subtracts from 0.
     if (atome_.front().art == Art::Operator && !minusKlammer_) {
-        return false;
+        return {Mangel::RechenzeichenAmAnfang, 0};
     }
-    return atome_.back().art != Art::Operator;
+    if (atome_.back().art == Art::Operator) {
+        return {Mangel::RechenzeichenAmEnde, atome_.size() - 1};
+    }
+    return {Mangel::Keiner, 0};
+}
+
+// What is wrong with `danach` following `davor`, or Keiner. Neither is Fremd.
+Mangel Term::nachbarMangel(Art davor, Art danach) noexcept {
+    const bool endetOperand = davor == Art::Zahl || davor == Art::Zu;
+    const bool beginntOperand = danach == Art::Zahl || danach == Art::Auf;
+    if (endetOperand != beginntOperand) {
+        return Mangel::Keiner;
+    }
+    if (endetOperand) {
+        return Mangel::RechenzeichenFehlt;
+    }
+    if (davor == Art::Auf) { // an operand is missing between the two
+        return danach == Art::Zu ? Mangel::LeereKlammer : Mangel::RechenzeichenNachKlammer;
+    }
+    return danach == Art::Zu ? Mangel::RechenzeichenVorKlammer : Mangel::ZweiRechenzeichen;
 }
 
 bool Term::Gleitkomma::anwenden(char op, double& links, double rechts) noexcept {
@@ -222,7 +243,7 @@ bool Term::Berechnen() {
 }
 
 std::optional<Bruch> Term::ExakterWert() const noexcept {
-    if (!gueltig_) {
+    if (!IstGueltig()) {
         return std::nullopt;
     }
     Stapelrechnung<BruchArithmetik> rechnung;

@@ -3,6 +3,8 @@
 
 #include "ui/MenuKeyboard.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -15,11 +17,16 @@
 namespace quirlex::ui {
 namespace {
 
+bool choosable(const QAction* item) {
+    return item->isEnabled() && item->isVisible() && !item->isSeparator();
+}
+
 // The keys of the bar while it is highlighted by F10 and no submenu is open; an open
 // submenu takes the keys itself and hands Left and Right back to the bar. Qt's own
 // handling of the arrows on a bar that holds the focus without its keyboard mode is not
 // reliable, so this does it with the bar's public operations: highlighting an item with
-// a submenu opens that submenu.
+// a submenu opens that submenu, and then its first item is highlighted, as in a menu
+// opened by keyboard, so that Enter chooses it.
 class BarKeys final : public QObject {
 public:
     BarKeys(QMenuBar* bar, QWidget* home) : QObject(bar), bar_(bar), home_(home) {
@@ -66,8 +73,8 @@ private:
         qsizetype i = items.indexOf(bar_->activeAction());
         for (qsizetype n = 0; n < count; ++n) {
             i = (i + direction + count) % count;
-            if (items[i]->isEnabled() && items[i]->isVisible() && !items[i]->isSeparator()) {
-                bar_->setActiveAction(items[i]);
+            if (choosable(items[i])) {
+                highlight(items[i]);
                 return;
             }
         }
@@ -77,7 +84,18 @@ private:
     void reopen() {
         if (QAction* item = bar_->activeAction(); item != nullptr && item->menu() != nullptr) {
             bar_->setActiveAction(nullptr);
-            bar_->setActiveAction(item);
+            highlight(item);
+        }
+    }
+
+    void highlight(QAction* item) {
+        bar_->setActiveAction(item);
+        if (QMenu* submenu = item->menu(); submenu != nullptr && submenu->isVisible()) {
+            const QList<QAction*> entries = submenu->actions();
+            if (const auto first = std::find_if(entries.begin(), entries.end(), choosable);
+                first != entries.end()) {
+                submenu->setActiveAction(*first);
+            }
         }
     }
 

@@ -4,16 +4,20 @@
 #include "ui/MenuTree.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace quirlex::ui {
 namespace {
 
-// The captions hold no "&", so Qt underlines no letter and binds no Alt key.
-QAction* addItem(QWidget& menu, const char* name, const char* caption) {
+// A caption's "&" marks the letter that Alt opens on the bar; Qt draws no "&" and
+// underlines the letter where the style shows mnemonics.
+QAction* addItem(QWidget& menu, const char* name, const char* caption,
+                 const QList<QKeySequence>& keys = {}) {
     auto* action = new QAction(QString::fromUtf8(caption), &menu);
     action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
     menu.addAction(action);
     return action;
 }
@@ -29,16 +33,20 @@ template <class Parent> QMenu* addSubmenu(Parent& parent, const char* name, cons
 
 MenuItems buildMenuTree(QMenuBar& bar) {
     MenuItems menu{};
-    menu.mNeu = addItem(bar, "MNeu", "Neues Spiel");
-    menu.mTest = addItem(bar, "MTest", "Term testen");
-    menu.mTipp = addItem(bar, "MTipp", "Tipp");
-    QMenu* einstellungen = addSubmenu(bar, "MEinstellungen", "Einstellungen");
+    menu.mNeu = addItem(bar, "MNeu", "&Neues Spiel", {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    menu.mTest = addItem(bar, "MTest", "&Term testen");
+    // H alone, too: no tile shows a letter, so typing a term never needs it.
+    menu.mTipp = addItem(bar, "MTipp", "Ti&pp",
+                         {QKeySequence(Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_H)});
+    QMenu* raetsel = addSubmenu(bar, "MRaetsel", "&Rätsel");
+    menu.mRegeln = addItem(*raetsel, "MRegeln", "Spielregeln", {QKeySequence(Qt::Key_F1)});
+    QMenu* einstellungen = addSubmenu(bar, "MEinstellungen", "&Einstellungen");
     menu.mMax = addItem(*einstellungen, "MMax", "Maximum");
     QMenu* stellen = addSubmenu(*einstellungen, "MStellen", "Dezimalstellen");
     menu.m0 = addItem(*stellen, "M0", "0");
     menu.m1 = addItem(*stellen, "M1", "1");
-    menu.mInfo = addItem(bar, "MInfo", "Info");
-    menu.mEnde = addItem(bar, "MEnde", "Ende");
+    menu.mInfo = addItem(bar, "MInfo", "&Info");
+    menu.mEnde = addItem(bar, "MEnde", "En&de", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     return menu;
 }
 

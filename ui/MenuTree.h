@@ -13,6 +13,7 @@ struct MenuItems {
     QAction* mNeu;
     QAction* mTest;
     QAction* mTipp;
+    QAction* mRegeln; // "Spielregeln", last in "Rätsel"
     QAction* mMax;
     QAction* m0;
     QAction* m1;
@@ -20,7 +21,8 @@ struct MenuItems {
     QAction* mEnde;
 };
 
-// Fills the bar with the game's menu tree: no check marks, no shortcuts, no mnemonics.
+// Fills the bar with the game's menu tree: no check marks; an Alt letter on every item of the
+// bar, and the keys desktops use for a new game, the hint, the rules and quitting.
 MenuItems buildMenuTree(QMenuBar& bar);
 
 } // namespace quirlex::ui

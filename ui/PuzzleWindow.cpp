@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
+#include "ui/RulesWindow.h"
 #include "ui/Twips.h"
 
 #include <cstdint>
@@ -108,6 +109,7 @@ void PuzzleWindow::bindMenu() {
     connect(menu_.mNeu, &QAction::triggered, this, [this] { puzzle_.MNeu(); });
     connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
     connect(menu_.mTipp, &QAction::triggered, this, [this] { puzzle_.MTipp(); });
+    connect(menu_.mRegeln, &QAction::triggered, this, [this] { showRules(*this); });
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
     connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
     connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });

@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
     for (const char* caption : {"Neues Spiel", "Term testen", "Tipp"}) {
         bar->addAction(caption);
     }
+    bar->addMenu("Rätsel")->addAction("Spielregeln");
     QMenu* settings = bar->addMenu("Einstellungen");
     settings->addAction("Maximum");
     QMenu* places = settings->addMenu("Dezimalstellen");

@@ -63,3 +63,23 @@ for i in $(seq 0 10); do
     expect_colour "$(slotX "$i")" "$slotY" "$white" "slot $i empty after Neues Spiel"
 done
 pass "F10 and Return start a new game"
+
+# F1 shows the rules in a window of their own; Escape closes it and the board plays on.
+keys F1
+rules=$(timeout 5 xdotool search --sync --onlyvisible --name '^Spielregeln$' | head -1) ||
+    fail "F1 opened no window Spielregeln"
+xdotool windowfocus --sync "$rules" key Escape
+sleep 0.3
+if xdotool search --onlyvisible --name '^Spielregeln$' >/dev/null; then
+    fail "Escape left the rules open"
+fi
+pass "F1 opens the rules and Escape closes them"
+
+# H gives a hint, which fills the first slot; Ctrl+N deals anew.
+keys h
+snap
+expect_colour "$(slotX 0)" "$slotY" "$green" "slot 0 filled by the hint"
+keys ctrl+n
+snap
+expect_colour "$(slotX 0)" "$slotY" "$white" "slot 0 empty after Ctrl+N"
+pass "H gives a hint and Ctrl+N starts a new game"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 namespace quirlex {
 namespace {
@@ -87,6 +88,26 @@ TEST_F(BoardModelEvents, TheCaptureLastsUntilTheLastButtonIsUp) {
     EXPECT_EQ(puzzle.stand().ZiehAtom, 8) << "a new press captures afresh";
 }
 
+// Fault it guards against: a second press while Left is held that never reaches the tile,
+// so that its release, the first one, drops nothing.
+TEST_F(BoardModelEvents, ASecondButtonWhileLeftIsHeldReachesTheCapturedTile) {
+    starte();
+    board.pressOnAtom(3, 100, 100, MouseButton::Left);
+    board.moveTo(board.atomLeft(8) + 100, 1100); // tile 3 now lies over tile 8
+    board.press(MouseButton::Right);
+    EXPECT_EQ(puzzle.stand().ZiehAtom, 3);
+    board.moveTo(board.slotLeft(5) + 100, board.slotTop(5) + 100);
+    EXPECT_EQ(board.atomLeft(3), board.slotLeft(5)) << "the captured tile follows on";
+    EXPECT_EQ(board.atomLeft(8), 840 + 720 * 8);
+    board.release(MouseButton::Right); // the first release drops it
+    EXPECT_FALSE(puzzle.stand().Ziehen);
+    EXPECT_EQ(puzzle.stand().Platz[3], 5);
+    board.release(MouseButton::Left);
+    EXPECT_EQ(puzzle.stand().Platz[3], 5);
+    EXPECT_EQ(puzzle.stand().Platz[8], -1);
+    EXPECT_FALSE(board.buttonsHeld());
+}
+
 TEST_F(BoardModelEvents, APressBesideTheTilesCapturesForTheWindow) {
     starte();
     board.pressAt(300, 300); // on slot 0
@@ -118,6 +139,20 @@ TEST_F(BoardModelEvents, AClosedWindowTakesNoEvent) {
     EXPECT_TRUE(board.closed());
     board.drag(0, board.slotLeft(0), board.slotTop(0));
     EXPECT_EQ(puzzle.stand().Platz[0], -1);
+}
+
+// Every control keeps the text the game gave it; the target's is no tile's, also tile 0's.
+TEST_F(BoardModelEvents, EachControlHoldsItsOwnDescription) {
+    starte();
+    using Art = Steuerelement::Art;
+    for (int i = 0; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(board.description({Art::Atom, i}).name,
+                  "Kärtchen " + board.atomCaption(i) + ", im Regal");
+        EXPECT_EQ(board.description({Art::Btom, i}).name,
+                  "Feld " + std::to_string(i + 1) + ", leer");
+    }
+    EXPECT_EQ(board.description({Art::Ergebnis, 0}).name, "Zielwert 15");
 }
 
 TEST_F(BoardModelEvents, AnInputBoxWithoutAScriptedAnswerThrows) {

@@ -27,6 +27,82 @@ constexpr std::array<int, 11> ZahlenVerbunden{0, 1, 3, 2, 4, 5, 6, 7, 8, 9, 10};
 
 using Check = GameFixture;
 
+// The box of a failed test: the game's sentence, then the row's value or what is wrong with
+// it and the tries left.
+std::string zweizeilig(const char* satz, const std::string& zeile) {
+    return std::string(satz) + "\n" + zeile;
+}
+
+// Each row is the first test of a game of (2+3)*(4-1), dealt in slot order.
+TEST(CheckRows, TheBoxOfAFailedTestSaysWhatTheRowIsWorthOrWhyItIsNoTerm) {
+    struct Fall {
+        const char* reihe; // the row as it reads
+        std::array<int, 11> kacheln;
+        const char* satz;
+        const char* zeile;
+    } const faelle[] = {
+        {"(2+3)*(1-4)", WertFalsch, Falsch, "Dein Term ergibt -15. Noch 2 Versuche."},
+        {"(2-3)*(4+1)",
+         {0, 1, 8, 3, 4, 5, 6, 7, 2, 9, 10},
+         Falsch,
+         "Dein Term ergibt -5. Noch 2 Versuche."},
+        {"(23+)*(4-1)", ZahlenVerbunden, Ungueltig,
+         "Direkt vor einer schließenden Klammer steht ein Rechenzeichen. Noch 2 Versuche."},
+        {"2(+3)*(4-1)", Ungueltige, Ungueltig,
+         "Zwischen „2“ und „(“ fehlt ein Rechenzeichen. Noch 2 Versuche."},
+        {"(2+3)(4-1)*",
+         {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 5},
+         Ungueltig,
+         "Zwischen „)“ und „(“ fehlt ein Rechenzeichen. Noch 2 Versuche."},
+        {"(2+*3)(4-1)",
+         {0, 1, 2, 5, 3, 4, 6, 7, 8, 9, 10},
+         Ungueltig,
+         "Zwei Rechenzeichen stehen nebeneinander. Noch 2 Versuche."},
+        {")2+3(*(4-1)",
+         {4, 1, 2, 3, 0, 5, 6, 7, 8, 9, 10},
+         Ungueltig,
+         "Eine Klammer wird geschlossen, die nicht offen ist. Noch 2 Versuche."},
+        {"()2+3*(4-1)",
+         {0, 4, 1, 2, 3, 5, 6, 7, 8, 9, 10},
+         Ungueltig,
+         "In einem Klammerpaar steht nichts. Noch 2 Versuche."},
+        {"(+23)*(4-1)",
+         {0, 2, 1, 3, 4, 5, 6, 7, 8, 9, 10},
+         Ungueltig,
+         "Direkt nach einer öffnenden Klammer steht ein Rechenzeichen. Noch 2 Versuche."},
+        {"+(23)*(4-1)",
+         {2, 0, 1, 3, 4, 5, 6, 7, 8, 9, 10},
+         Ungueltig,
+         "Der Term beginnt mit einem Rechenzeichen. Noch 2 Versuche."},
+        {"(23)*(4-1)+",
+         {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 2},
+         Ungueltig,
+         "Der Term endet mit einem Rechenzeichen. Noch 2 Versuche."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.reihe);
+        Spiel spiel;
+        spiel.starte();
+        ASSERT_TRUE(spiel.teste(f.kacheln));
+        ASSERT_EQ(spiel.puzzle.stand().Versuche, 1);
+        EXPECT_EQ(spiel.texte(), (Strings{zweizeilig(f.satz, f.zeile)}));
+    }
+}
+
+// Tiles of one decimal place side by side read as a text with two commas.
+TEST(CheckRows, ANumberTextThatIsNoNumberIsQuoted) {
+    Spiel spiel;
+    spiel.starte();
+    skript::versuch(spiel.zufall, {{2.9f, 1.6f, 1.2f, 0.1f}, "---", {0, 5}, {4, 8}});
+    skript::austeilen(spiel.zufall, skript::Reihenfolge);
+    spiel.puzzle.M1();
+    ASSERT_EQ(spiel.puzzle.stand().Raetsel.STerm(), "(2,9-1,6)-(1,2)-0,1");
+    // (2,91,6-)-(1,2)-0,1
+    ASSERT_TRUE(spiel.teste({0, 1, 3, 2, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(spiel.texte(),
+              (Strings{zweizeilig(Ungueltig, "„2,91,6“ ist keine Zahl. Noch 2 Versuche.")}));
+}
+
 void erwarteSpielende(const BoardModel& board) {
     for (int i = 0; i < 11; ++i) {
         EXPECT_FALSE(board.atomEnabled(i)) << i;
@@ -67,7 +143,11 @@ TEST_F(Check, TwoFailuresThenASolve) {
     EXPECT_EQ(board.caption(), "Quirlex");
     EXPECT_EQ(puzzle.stand().Versuche, 2);
     ASSERT_TRUE(teste(PlusGetauscht));
-    EXPECT_EQ(texte(), (Strings{Falsch, Ungueltig, Geloest}));
+    EXPECT_EQ(texte(),
+              (Strings{zweizeilig(Falsch, "Dein Term ergibt -15. Noch 2 Versuche."),
+                       zweizeilig(Ungueltig,
+                                  "Zwischen „2“ und „(“ fehlt ein Rechenzeichen. Noch 1 Versuch."),
+                       Geloest}));
     EXPECT_EQ(board.caption(), "Quirlex 1 Spiel(e) davon 1 gelöst.");
     EXPECT_EQ(puzzle.stand().Versuche, 2);
     EXPECT_EQ(reihe()[1], "3") << "no solution is shown";
@@ -75,18 +155,26 @@ TEST_F(Check, TwoFailuresThenASolve) {
 }
 
 TEST(CheckRows, TheThirdFailureInAnyMixShowsTheSolution) {
+    const std::string falsch = "Dein Term ergibt -15.";
+    const std::string ungueltig = "Zwischen „2“ und „(“ fehlt ein Rechenzeichen.";
+    const std::string verbunden = "Direkt vor einer schließenden Klammer steht ein Rechenzeichen.";
     struct Fall {
         const char* was;
         std::array<std::array<int, 11>, 3> reihen;
         Strings meldungen;
     } const faelle[] = {
-        {"wrong, wrong, wrong", {WertFalsch, WertFalsch, WertFalsch}, {Falsch, Falsch, Falsch}},
+        {"wrong, wrong, wrong",
+         {WertFalsch, WertFalsch, WertFalsch},
+         {zweizeilig(Falsch, falsch + " Noch 2 Versuche."),
+          zweizeilig(Falsch, falsch + " Noch 1 Versuch."), zweizeilig(Falsch, falsch)}},
         {"invalid three times",
          {Ungueltige, ZahlenVerbunden, Ungueltige},
-         {Ungueltig, Ungueltig, Ungueltig}},
+         {zweizeilig(Ungueltig, ungueltig + " Noch 2 Versuche."),
+          zweizeilig(Ungueltig, verbunden + " Noch 1 Versuch."), zweizeilig(Ungueltig, ungueltig)}},
         {"invalid, wrong, invalid",
          {Ungueltige, WertFalsch, ZahlenVerbunden},
-         {Ungueltig, Falsch, Ungueltig}},
+         {zweizeilig(Ungueltig, ungueltig + " Noch 2 Versuche."),
+          zweizeilig(Falsch, falsch + " Noch 1 Versuch."), zweizeilig(Ungueltig, verbunden)}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -139,7 +227,7 @@ TEST_F(Check, TheMenuCommandTestsLikeAClick) {
     starte();
     lege(WertFalsch);
     ASSERT_TRUE(board.chooseMTest());
-    EXPECT_EQ(texte(), (Strings{Falsch}));
+    EXPECT_EQ(texte(), (Strings{zweizeilig(Falsch, "Dein Term ergibt -15. Noch 2 Versuche.")}));
     EXPECT_EQ(puzzle.stand().Versuche, 1);
 }
 

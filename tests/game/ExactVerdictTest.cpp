@@ -3,8 +3,8 @@
 
 #include "GameFixture.h"
 #include "Raetselfolge.h"
-#include "game/GleicherWert.h"
-#include "game/Loeser.h"
+#include "term/GleicherWert.h"
+#include "solver/Loeser.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,9 @@ namespace quirlex {
 namespace {
 
 const char* const Geloest = "Gratulation! Du hast das Rätsel gelöst!";
-const char* const Falsch = "Leider ist der eingegebene Term nicht richtig.";
+// The box names the row's value in the game's number text, with a decimal comma.
+const char* const Falsch = "Leider ist der eingegebene Term nicht richtig.\n"
+                           "Dein Term ergibt 0,2. Noch 2 Versuche.";
 
 // Rows that are exactly right but whose value Wert got wrong by a rounding step, and a row
 // of another value, played on the board.

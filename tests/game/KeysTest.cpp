@@ -24,7 +24,11 @@ const skript::Versuch Negativ{{-2, 3, 4, 1}, "+*-", {0, 5}, {4, 10}};
 const Strings Leer(11, "");
 const Strings Loesung{"(", "2", "+", "3", ")", "*", "(", "4", "-", "1", ")"};
 const std::string Gratulation = "Gratulation! Du hast das Rätsel gelöst!";
-const std::string Ungueltig = "Der Term ist nicht gültig!";
+// The rack laid out in its order, 34()-2*1+(), tested once, twice and three times.
+const std::string Ungueltig = "Der Term ist nicht gültig!\nZwischen „34“ und „(“ fehlt ein "
+                              "Rechenzeichen.";
+const std::string Ungueltig1 = Ungueltig + " Noch 2 Versuche.";
+const std::string Ungueltig2 = Ungueltig + " Noch 1 Versuch.";
 
 // One key, or text typed character by character.
 using Schritt = std::variant<Taste, std::string>;
@@ -106,7 +110,7 @@ const Partie Partien[] = {
      {"3", "4", "(", ")", "-", "2", "*", "1", "+", "(", ")"},
      {Art::Atom, 10},
      0,
-     {Ungueltig}},
+     {Ungueltig1}},
     {"Left and Right skip the places left empty on the rack",
      {Rechts, Rechts, Leer_, Links, Leer_},
      {"(", "4", "", "", "", "", "", "", "", "", ""},
@@ -119,6 +123,14 @@ const Partie Partien[] = {
      und(mal(3, Leer_), {Hoch, Rechts, Rechts, Rechts, Runter}),
      {"3", "4", "(", "", "", "", "", "", "", "", ""},
      {Art::Atom, 6}},
+    // Faults they guard against: Right past the last slot, Down from the first two slots
+    // doing nothing.
+    {"Right stops at the last slot", und({Hoch}, mal(12, Rechts)), Leer, {Art::Btom, 10}},
+    {"Down from the first slot goes to the first tile",
+     {Hoch, Links, Runter},
+     Leer,
+     {Art::Atom, 0}},
+    {"Down from the second slot goes to the first tile", {Hoch, Runter}, Leer, {Art::Atom, 0}},
     {"the arrows stop at the ends",
      {Links, Hoch, Hoch, Links, Links, Rechts},
      Leer,
@@ -155,13 +167,13 @@ const Partie Partien[] = {
      {"3", "4", "(", ")", "-", "2", "*", "1", "+", "(", ")"},
      {Art::Atom, 10},
      0,
-     {Ungueltig, Ungueltig}},
+     {Ungueltig1, Ungueltig2}},
     {"three failed tests end the game; keys then only beep",
      und(mal(11, Leer_), {Enter, Enter, Enter, Leer_, std::string("("), Zurueck}),
      Loesung,
      {Art::Atom, 10},
      3,
-     {Ungueltig, Ungueltig, Ungueltig, "Das waren drei Versuche. Hier kommt die Lösung."}},
+     {Ungueltig1, Ungueltig2, Ungueltig, "Das waren drei Versuche. Hier kommt die Lösung."}},
     {"a caption that begins another waits for the next key",
      {std::string("((-2)+3)*(4-1)"), Enter},
      {"(", "(-2)", "+", "3", ")", "*", "(", "4", "-", "1", ")"},

@@ -94,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "+",
                    "\xff"
                    "2"}},
+        // U+2212, the minus sign of typeset text, is one three-byte character: it starts one
+        // token with the digits behind it, which the numeric test then refuses.
+        SplitCase{"\xe2\x88\x92"
+                  "5",
+                  "\xe2\x88\x92"
+                  "5",
+                  {"\xe2\x88\x92"
+                   "5"}},
+        // A letter after a number ends it and stands as a token of its own, both bytes.
+        SplitCase{"5\xc3\xa4", "5\xc3\xa4", {"5", "\xc3\xa4"}},
         SplitCase{"\xe2\x82"
                   "5",
                   "\xe2\x82"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ModalAnswerer.h"
+#include "PlatformAccessibility.h"
 #include "WindowFixture.h"
 
 #include <vector>
@@ -11,9 +12,6 @@
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace quirlex::test {
 namespace {
@@ -36,13 +34,7 @@ void merke(QAccessibleEvent* event) {
 class WindowAccessibility : public WindowFixture {
 protected:
     void SetUp() override {
-        // With no screen reader running the platform keeps accessibility off, and Qt then
-        // drops every event; Qt has no public switch, so the platform's own is used.
-        QPlatformAccessibility* plattform =
-            QGuiApplicationPrivate::platformIntegration()->accessibility();
-        ASSERT_NE(plattform, nullptr);
-        plattform->setActive(true);
-        ASSERT_TRUE(QAccessible::isActive());
+        ASSERT_NO_FATAL_FAILURE(switchOnAccessibility());
         QAccessible::installUpdateHandler(merke);
         WindowFixture::SetUp();
         ereignisse().clear();

@@ -27,8 +27,12 @@ constexpr std::array<int, 11> Falsch{0, 1, 8, 3, 4, 5, 6, 7, 2, 9, 10};
 // (2+*)3(4-1)
 constexpr std::array<int, 11> Ungueltig{0, 1, 2, 5, 4, 3, 6, 7, 8, 9, 10};
 
-const QString NichtGueltig = QStringLiteral("Der Term ist nicht gültig!");
-const QString NichtRichtig = QStringLiteral("Leider ist der eingegebene Term nicht richtig.");
+// A failed test with each row: the sentence, and a second line that ends with the tries
+// left after it, if any.
+const QString NichtGueltig = QStringLiteral("Der Term ist nicht gültig!\n"
+                                            "Zwei Rechenzeichen stehen nebeneinander.");
+const QString NichtRichtig = QStringLiteral("Leider ist der eingegebene Term nicht richtig.\n"
+                                            "Dein Term ergibt -5.");
 const QString Gratulation = QStringLiteral("Gratulation! Du hast das Rätsel gelöst!");
 const QString DreiVersuche = QStringLiteral("Das waren drei Versuche. Hier kommt die Lösung.");
 
@@ -70,8 +74,10 @@ struct Ausgang {
 
 TEST_F(WindowGame, EachTestReportsItsOutcomeAndUpdatesTheCaption) {
     const Ausgang faelle[]{
-        {"wrong", Falsch, Weg::KlickAufErgebnis, NichtRichtig, "Quirlex", false},
-        {"invalid", Ungueltig, Weg::MenuTermTesten, NichtGueltig, "Quirlex", false},
+        {"wrong", Falsch, Weg::KlickAufErgebnis, NichtRichtig + " Noch 2 Versuche.", "Quirlex",
+         false},
+        {"invalid", Ungueltig, Weg::MenuTermTesten, NichtGueltig + " Noch 1 Versuch.", "Quirlex",
+         false},
         {"solved by another arrangement", Getauscht, Weg::KlickAufErgebnis, Gratulation,
          QStringLiteral("Quirlex 1 Spiel(e) davon 1 gelöst."), true},
     };
@@ -108,7 +114,8 @@ TEST_F(WindowGame, TheThirdFailureShowsTheSolutionAndEndsTheGame) {
     action("MTest")->trigger();
     click(ergebnis());
     EXPECT_EQ(answerer.messages(),
-              (QStringList{NichtRichtig, NichtRichtig, NichtRichtig, DreiVersuche}));
+              (QStringList{NichtRichtig + " Noch 2 Versuche.", NichtRichtig + " Noch 1 Versuch.",
+                           NichtRichtig, DreiVersuche}));
     expectPlainMessageBoxes(answerer);
     const Spielstand& stand = window_->puzzle().stand();
     for (int s = 0; s < 11; ++s) {

@@ -92,26 +92,94 @@ TEST_F(WindowKeys, F10OpensTheMenuAndEnterChoosesTheFirstItem) {
     EXPECT_EQ(atom(1)->pos(), btom(0)->pos());
 }
 
-TEST_F(WindowKeys, ArrowsOpenTheSubmenusOfTheMenuBar) {
+TEST_F(WindowKeys, ArrowsOpenTheSubmenusOfTheMenuBarWithTheFirstItemHighlighted) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
     ModalAnswerer answerer;
     answerer.answer({ModalAnswerer::Action::Ok, QStringLiteral("3")});
     druecke(handle(), Qt::Key_F10);
-    // "Term testen" is skipped while it is disabled, "Tipp" is passed; reaching
-    // "Einstellungen" opens it.
+    // "Term testen" is skipped while it is disabled, "Tipp" is passed; reaching "Rätsel"
+    // and then "Einstellungen" opens each.
     druecke(handle(), Qt::Key_Right);
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MTipp"));
     druecke(handle(), Qt::Key_Right);
-    ASSERT_NE(window_->menuBar()->activeAction(), nullptr);
-    EXPECT_EQ(window_->menuBar()->activeAction()->text(), "Einstellungen");
+    EXPECT_EQ(window_->menuBar()->activeAction(), action("MRaetsel"));
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    druecke(handle(), Qt::Key_Down);
+    EXPECT_EQ(action("MRaetsel")->menu()->activeAction(), action("MRegeln"));
+    druecke(handle(), Qt::Key_Right);
+    EXPECT_EQ(window_->menuBar()->activeAction(), action("MEinstellungen"));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(action("MEinstellungen")->menu()->activeAction(), action("MMax"));
+    // Fault: the submenu opened with nothing highlighted, and Enter only closed it.
     druecke(handle(), Qt::Key_Return);
     EXPECT_EQ(window_->puzzle().stand().MaxBetrag, 3);
     EXPECT_EQ(answerer.boxes().size(), 1u);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     druecke(handle(), Qt::Key_Space);
     EXPECT_EQ(atom(0)->pos(), btom(0)->pos()) << "the keys are the board's again";
+}
+
+TEST_F(WindowKeys, ASubmenuClosedWithEscapeOpensAgainWithItsFirstItemHighlighted) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    druecke(handle(), Qt::Key_F10);
+    druecke(handle(), Qt::Key_Left);
+    druecke(handle(), Qt::Key_Left);
+    druecke(handle(), Qt::Key_Left);
+    ASSERT_EQ(window_->menuBar()->activeAction(), action("MEinstellungen"));
+    druecke(handle(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    druecke(handle(), Qt::Key_Down);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(action("MEinstellungen")->menu()->activeAction(), action("MMax"));
+    // Inside, Qt opens the nested submenu on its first item by itself.
+    druecke(handle(), Qt::Key_Down);
+    druecke(handle(), Qt::Key_Right);
+    EXPECT_EQ(action("MStellen")->menu()->activeAction(), action("M0"));
+    druecke(handle(), Qt::Key_Escape);
+    druecke(handle(), Qt::Key_Escape);
+    druecke(handle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The keys that desktops give these commands, window-wide, also while the board has the
+// keys; H is no piece of a term, so typing never needs it.
+TEST_F(WindowKeys, TheDesktopKeysRunTheirMenuItems) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    const Spielstand& stand = window_->puzzle().stand();
+    tippe(handle(), "(");
+    ASSERT_GE(stand.Belegung[0], 0);
+    druecke(handle(), Qt::Key_H);
+    EXPECT_GE(stand.Belegung[1], 0) << "H gave a hint";
+    druecke(handle(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_GE(stand.Belegung[2], 0) << "Ctrl+H gave a hint";
+    EXPECT_EQ(stand.Belegung[3], -1);
+    // Typing goes on after the hints: the caption of a tile left on the rack.
+    int frei = 0;
+    while (stand.Platz[static_cast<std::size_t>(frei)] != -1) {
+        ++frei;
+    }
+    tippe(handle(), atom(frei)->text().toLatin1().constData());
+    EXPECT_EQ(stand.Belegung[3], frei);
+
+    druecke(handle(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(stand.Belegung[0], -1) << "Ctrl+N started a new game";
+    EXPECT_EQ(atom(0)->pos(), QPoint(56, 72));
+
+    druecke(handle(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window_->isVisible()) << "Ctrl+Q ended the game";
+}
+
+TEST_F(WindowKeys, AltWithTheUnderlinedLetterOpensAnItemOfTheBar) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    druecke(handle(), Qt::Key_Space);
+    ASSERT_EQ(atom(0)->pos(), btom(0)->pos());
+    druecke(handle(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(atom(0)->pos(), QPoint(56, 72)) << "Alt+N chose Neues Spiel";
+    druecke(handle(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), action("MEinstellungen")->menu());
+    EXPECT_EQ(action("MEinstellungen")->menu()->activeAction(), action("MMax"));
+    druecke(handle(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(WindowKeys, EscapeLeavesTheMenuAndGivesTheKeysBack) {

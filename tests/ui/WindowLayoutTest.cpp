@@ -206,38 +206,44 @@ TEST_F(WindowLayout, FirstDisplayShowsTheDealAndTheTargetWithTheTestOff) {
     EXPECT_FALSE(action("MTest")->isEnabled());
 }
 
-// The menu bar from left to right, each submenu after its entry; depth 0 is the bar.
+// The menu bar from left to right, each submenu after its entry; depth 0 is the bar. The
+// caption as shown, the letter that Alt opens it with and its keys.
 struct Eintrag {
     int tiefe;
     QString name;
     QString text;
+    QString alt = {};
+    QList<QKeySequence> tasten = {};
 };
 
 void collect(const QList<QAction*>& actions, int tiefe, std::vector<Eintrag>& out) {
     for (QAction* a : actions) {
-        out.push_back({tiefe, a->objectName(), a->text()});
-        const std::string name = a->objectName().toStdString();
-        EXPECT_FALSE(a->isCheckable()) << name;
-        EXPECT_TRUE(a->shortcut().isEmpty()) << name;
-        EXPECT_FALSE(a->text().contains('&')) << "a mnemonic in " << name;
+        const QString alt = QKeySequence::mnemonic(a->text()).toString(QKeySequence::PortableText);
+        out.push_back(
+            {tiefe, a->objectName(), QString(a->text()).remove('&'), alt, a->shortcuts()});
+        EXPECT_FALSE(a->isCheckable()) << a->objectName().toStdString();
         if (a->menu() != nullptr) {
             collect(a->menu()->actions(), tiefe + 1, out);
         }
     }
 }
 
-TEST_F(WindowLayout, MenuTreeHasItsCaptionsAndNoMarksOrShortcuts) {
+TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndNoMarks) {
+    const QKeySequence strgN(Qt::CTRL | Qt::Key_N), h(Qt::Key_H), strgH(Qt::CTRL | Qt::Key_H),
+        f1(Qt::Key_F1), strgQ(Qt::CTRL | Qt::Key_Q);
     const std::vector<Eintrag> erwartet{
-        {0, "MNeu", "Neues Spiel"},
-        {0, "MTest", "Term testen"},
-        {0, "MTipp", "Tipp"},
-        {0, "MEinstellungen", "Einstellungen"},
+        {0, "MNeu", "Neues Spiel", "Alt+N", {strgN}},
+        {0, "MTest", "Term testen", "Alt+T"},
+        {0, "MTipp", "Tipp", "Alt+P", {h, strgH}},
+        {0, "MRaetsel", "Rätsel", "Alt+R"},
+        {1, "MRegeln", "Spielregeln", "", {f1}},
+        {0, "MEinstellungen", "Einstellungen", "Alt+E"},
         {1, "MMax", "Maximum"},
         {1, "MStellen", "Dezimalstellen"},
         {2, "M0", "0"},
         {2, "M1", "1"},
-        {0, "MInfo", "Info"},
-        {0, "MEnde", "Ende"},
+        {0, "MInfo", "Info", "Alt+I"},
+        {0, "MEnde", "Ende", "Alt+D", {strgQ}},
     };
     std::vector<Eintrag> gefunden;
     collect(window_->menuBar()->actions(), 0, gefunden);
@@ -247,6 +253,8 @@ TEST_F(WindowLayout, MenuTreeHasItsCaptionsAndNoMarksOrShortcuts) {
         EXPECT_EQ(gefunden[n].tiefe, erwartet[n].tiefe);
         EXPECT_EQ(gefunden[n].name, erwartet[n].name);
         EXPECT_EQ(gefunden[n].text, erwartet[n].text);
+        EXPECT_EQ(gefunden[n].alt, erwartet[n].alt);
+        EXPECT_EQ(gefunden[n].tasten, erwartet[n].tasten);
     }
 }
 

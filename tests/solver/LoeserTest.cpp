@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Loeser.h"
+#include "solver/Loeser.h"
 
 #include "Raetselfolge.h"
-#include "game/GleicherWert.h"
 #include "runtime/NumberText.h"
+#include "term/GleicherWert.h"
 
 #include <algorithm>
 #include <array>
@@ -78,6 +78,9 @@ TEST(Loeser, FindsWhatEveryPermutationCheckedByTermFinds) {
         // Three pieces join into 332,5 or 2,533.
         {{"2,5", "3", "3", "(-1,5)", "(-1,5)", "-", "-", "(", ")", "(", ")"},
          "((332,5))-(-1,5)-(-1,5)"},
+        // One ")" too many: Term puts the missing "(" in front of every such row. Fault it
+        // guards against: a walk that counts brackets itself and finds no row at all.
+        {{"2", "2", "2", "3", "3", "+", "+", "(", ")", ")", ")"}, "2)+(2))+323"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.raetsel);
