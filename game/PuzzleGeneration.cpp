@@ -48,6 +48,10 @@ void Puzzle::NeuesSpiel() {
     ziel_ = wertText(stand_.Raetsel);
     board_.setErgebnisCaption(ziel_);
     Austeilen();
+    // A new deal: the frame starts again on the first tile of the rack.
+    fokus_ = {};
+    brettFokus_ = {};
+    NeuesRaetselAnsagen();
     BoardBeschreiben();
 }
 

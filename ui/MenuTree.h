@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <initializer_list>
+
 class QAction;
 class QMenuBar;
 
@@ -20,7 +22,12 @@ struct MenuItems {
     QAction* mEnde;
 };
 
-// Fills the bar with the game's menu tree: no check marks, no shortcuts, no mnemonics.
+// Fills the bar with the game's menu tree: no shortcuts, no mnemonics. Items that choose
+// one of several values ("0" and "1") carry check marks, one checked at a time.
 MenuItems buildMenuTree(QMenuBar& bar);
+
+// Makes `items` checkable and exclusive: checking one unchecks the others, and choosing the
+// checked one keeps it checked. The group belongs to the first item's parent.
+void makeExclusiveChoice(std::initializer_list<QAction*> items);
 
 } // namespace quirlex::ui

@@ -21,6 +21,7 @@ namespace {
 struct Ereignis {
     QAccessible::Event art;
     QPointer<QObject> von;
+    QString name; // as it was when the event came
 };
 
 std::vector<Ereignis>& ereignisse() {
@@ -29,7 +30,9 @@ std::vector<Ereignis>& ereignisse() {
 }
 
 void merke(QAccessibleEvent* event) {
-    ereignisse().push_back({event->type(), event->object()});
+    QAccessibleInterface* iface = event->accessibleInterface();
+    ereignisse().push_back(
+        {event->type(), event->object(), iface != nullptr ? iface->text(QAccessible::Name) : ""});
 }
 
 // A screen reader's view: what the update handler hears and what the interfaces say.
@@ -80,7 +83,8 @@ TEST_F(WindowAccessibility, EveryControlHasAGermanNameAndValue) {
         QAccessible::Role rolle;
     } const faelle[] = {
         {atom(5), QStringLiteral("Kärtchen 2, im Regal"), QStringLiteral("2"), QAccessible::Button},
-        {atom(2), QStringLiteral("Kärtchen (, im Regal"), QStringLiteral("("), QAccessible::Button},
+        {atom(2), QStringLiteral("Kärtchen Klammer auf, im Regal"), QStringLiteral("("),
+         QAccessible::Button},
         {btom(3), QStringLiteral("Feld 4, leer"), QString(), QAccessible::Cell},
         {ergebnis(), QStringLiteral("Zielwert 15"), QStringLiteral("15"), QAccessible::StaticText},
     };
@@ -132,7 +136,9 @@ TEST_F(WindowAccessibility, TheOfferedTestAndTheEndOfTheGameAreAnnounced) {
     for (const char c : std::string_view("(2+3)*(4-1)")) {
         QTest::keyClick(handle(), c);
     }
-    EXPECT_EQ(text(ergebnis(), QAccessible::Description), "Term testen möglich");
+    // Screen readers read no description of a label, so the name says it.
+    EXPECT_EQ(text(ergebnis(), QAccessible::Name), "Zielwert 15, Term testen möglich");
+    EXPECT_EQ(text(ergebnis(), QAccessible::Description), "Enter testet den Term");
     EXPECT_TRUE(gehoert(QAccessible::DescriptionChanged, ergebnis()));
     ereignisse().clear();
     taste(Qt::Key_Return);
@@ -141,6 +147,49 @@ TEST_F(WindowAccessibility, TheOfferedTestAndTheEndOfTheGameAreAnnounced) {
     EXPECT_TRUE(gehoert(QAccessible::DescriptionChanged, ergebnis()));
     EXPECT_TRUE(gehoert(QAccessible::StateChanged, atom(0))) << "the tiles are disabled";
     EXPECT_TRUE(sicht(atom(0))->state().disabled);
+}
+
+// What the game announces appears as a notification in a status bar, which Orca speaks at
+// once and without a role name; a name change, Qt 6.4 sends without the name.
+TEST_F(WindowAccessibility, AnAnnouncementAppearsAsANotificationOfAStatusBar) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    taste(Qt::Key_Space);
+    std::vector<Ereignis> angezeigt;
+    for (const Ereignis& e : ereignisse()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e.von);
+        if (e.art == QAccessible::ObjectShow && iface != nullptr &&
+            iface->role() == QAccessible::Notification) {
+            angezeigt.push_back(e);
+        }
+    }
+    ASSERT_EQ(angezeigt.size(), 1U);
+    EXPECT_EQ(angezeigt[0].name, "Kärtchen 3 in Feld 1");
+    QAccessibleInterface* meldung = QAccessible::queryAccessibleInterface(angezeigt[0].von);
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_EQ(meldung->role(), QAccessible::Notification);
+    ASSERT_NE(meldung->parent(), nullptr);
+    EXPECT_EQ(meldung->parent()->role(), QAccessible::StatusBar);
+    EXPECT_FALSE(meldung->state().focusable);
+    auto* widget = qobject_cast<QWidget*>(angezeigt[0].von);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->isVisible()) << "nothing of it shows in the window";
+}
+
+// After the menu, a message box or the input box, Qt names the board; the player is on the
+// framed control, so that is named after it.
+TEST_F(WindowAccessibility, TheFramedControlIsNamedWhenTheFocusComesBack) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    taste(Qt::Key_Right);
+    taste(Qt::Key_F10);
+    ereignisse().clear();
+    taste(Qt::Key_Escape);
+    QTest::qWait(20);
+    ASSERT_TRUE(gehoert(QAccessible::Focus, control(QStringLiteral("Atom0"))->parentWidget()))
+        << "Qt's own event for the board";
+    ASSERT_FALSE(ereignisse().empty());
+    const Ereignis& letztes = ereignisse().back();
+    EXPECT_EQ(letztes.art, QAccessible::Focus);
+    EXPECT_EQ(letztes.von, atom(1));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "ModalAnswerer.h"
 #include "WindowFixture.h"
+#include "ui/FocusFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,10 +29,10 @@ void tippe(QWindow* fenster, const char* text) {
 }
 
 QWidget* frameOn(const QMainWindow& window) {
-    auto* rahmen = window.findChild<QWidget*>(QStringLiteral("Fokusrahmen"));
+    auto* rahmen = window.findChild<ui::FocusFrame*>(QStringLiteral("Fokusrahmen"));
     EXPECT_NE(rahmen, nullptr);
     EXPECT_TRUE(rahmen != nullptr && rahmen->isVisible());
-    return rahmen != nullptr ? rahmen->parentWidget() : nullptr;
+    return rahmen != nullptr ? rahmen->control() : nullptr;
 }
 
 TEST_F(WindowKeys, ATypedTermFillsTheRowAndEnterSolvesIt) {
@@ -87,9 +88,10 @@ TEST_F(WindowKeys, F10OpensTheMenuAndEnterChoosesTheFirstItem) {
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MNeu"));
     druecke(handle(), Qt::Key_Return);
     EXPECT_EQ(atom(0)->pos(), QPoint(56, 72)) << "Neues Spiel put every tile home";
-    // The keys are the board's again, and the frame is where it was.
+    // The keys are the board's again, and the frame starts again on the first tile.
+    EXPECT_EQ(frameOn(*window_), atom(0));
     druecke(handle(), Qt::Key_Space);
-    EXPECT_EQ(atom(1)->pos(), btom(0)->pos());
+    EXPECT_EQ(atom(0)->pos(), btom(0)->pos());
 }
 
 TEST_F(WindowKeys, ArrowsOpenTheSubmenusOfTheMenuBar) {

@@ -217,7 +217,8 @@ void collect(const QList<QAction*>& actions, int tiefe, std::vector<Eintrag>& ou
     for (QAction* a : actions) {
         out.push_back({tiefe, a->objectName(), a->text()});
         const std::string name = a->objectName().toStdString();
-        EXPECT_FALSE(a->isCheckable()) << name;
+        // Only the items that choose one of several values carry a check mark.
+        EXPECT_EQ(a->isCheckable(), name == "M0" || name == "M1") << name;
         EXPECT_TRUE(a->shortcut().isEmpty()) << name;
         EXPECT_FALSE(a->text().contains('&')) << "a mnemonic in " << name;
         if (a->menu() != nullptr) {
@@ -226,7 +227,7 @@ void collect(const QList<QAction*>& actions, int tiefe, std::vector<Eintrag>& ou
     }
 }
 
-TEST_F(WindowLayout, MenuTreeHasItsCaptionsAndNoMarksOrShortcuts) {
+TEST_F(WindowLayout, MenuTreeHasItsCaptionsAndNoShortcuts) {
     const std::vector<Eintrag> erwartet{
         {0, "MNeu", "Neues Spiel"},
         {0, "MTest", "Term testen"},

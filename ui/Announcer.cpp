@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 Quirlex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/Announcer.h"
+
+#include "ui/AccessibleControl.h"
+
+#include <QAccessible>
+
+namespace quirlex::ui {
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent), meldung_(new QWidget(this)) {
+    setObjectName(QStringLiteral("Ansage"));
+    makeAccessibleStatus(this, QAccessible::StatusBar);
+    makeAccessibleStatus(meldung_, QAccessible::Notification);
+    // Nothing to see and nothing to click: the window looks and behaves as without it.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::announce(const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(parentWidget(), text);
+    QAccessible::updateAccessibility(&event);
+#else
+    meldung_->setAccessibleName(text);
+    QAccessibleEvent event(meldung_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+} // namespace quirlex::ui
