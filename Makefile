@@ -5,6 +5,8 @@
 #   make run            build the game alone and start it
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make test-orca      a short game by keys under the Orca screen reader, checked by what
+#                       Orca says
 #   make bench          the benchmarks
 #   make fuzz           both term fuzzers, each for FUZZ_SECONDS (default 60) on FUZZ_JOBS
 #                       workers (default 1)
@@ -54,7 +56,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 package: export SOURCE_DATE_EPOCH := $(SOURCE_DATE_EPOCH)
 endif
 
-.PHONY: deps build run test test-sanitize bench-build bench fuzz package check-package format clean
+.PHONY: deps build run test test-orca test-sanitize bench-build bench fuzz package check-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -70,6 +72,12 @@ run: deps
 
 test: build
 	@$(CTEST) build
+
+# Orca and speech-dispatcher are heavy and take their time to start: a target of its own.
+test-orca: deps
+	@$(call configure,build,BUILD_FLAGS)
+	@$(call compile,build,--target quirlex)
+	@bash tests/e2e/orca.sh ./build/app/quirlex
 
 test-sanitize: deps
 	@$(call configure,build-sanitize,SANITIZE_FLAGS)

@@ -9,10 +9,13 @@
 
 namespace quirlex::ui {
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent), meldung_(new QWidget(this)) {
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ansage"));
     makeAccessibleStatus(this, QAccessible::StatusBar);
-    makeAccessibleStatus(meldung_, QAccessible::Notification);
+    for (QWidget*& meldung : meldungen_) {
+        meldung = new QWidget(this);
+        makeAccessibleStatus(meldung, QAccessible::Notification);
+    }
     // Nothing to see and nothing to click: the window looks and behaves as without it.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
@@ -24,8 +27,10 @@ void Announcer::announce(const QString& text) {
     QAccessibleAnnouncementEvent event(parentWidget(), text);
     QAccessible::updateAccessibility(&event);
 #else
-    meldung_->setAccessibleName(text);
-    QAccessibleEvent event(meldung_, QAccessible::ObjectShow);
+    QWidget* meldung = meldungen_[naechste_];
+    naechste_ = (naechste_ + 1) % meldungen_.size();
+    meldung->setAccessibleName(text);
+    QAccessibleEvent event(meldung, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif
 }

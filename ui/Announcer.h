@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include <QWidget>
 
 namespace quirlex::ui {
@@ -11,7 +14,8 @@ namespace quirlex::ui {
 // event for it. Before that, a name change is no use: Qt 6.4 sends it to AT-SPI without
 // the new name, and Orca drops it. What Orca does speak is a notification appearing in a
 // status bar, and it speaks it without a role name; so this is an invisible status bar
-// holding one notification, which appears anew with each text.
+// whose notifications appear anew with each text. Orca reads a notification's name when
+// it gets round to the event, so texts in quick succession take turns among several.
 class Announcer : public QWidget {
     Q_OBJECT
 
@@ -21,7 +25,8 @@ public:
     void announce(const QString& text);
 
 private:
-    QWidget* meldung_;
+    std::array<QWidget*, 16> meldungen_{};
+    std::size_t naechste_ = 0;
 };
 
 } // namespace quirlex::ui
