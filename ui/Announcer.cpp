@@ -6,6 +6,9 @@
 #include "ui/AccessibleControl.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace quirlex::ui {
 
@@ -33,6 +36,25 @@ void Announcer::announce(const QString& text) {
     QAccessibleEvent event(meldung, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif
+}
+
+void Announcer::announceSubmenus(const QMenuBar& bar) {
+    // Qt highlights an item before it tells assistive technology, and may highlight it
+    // twice: said once, after the item's own name.
+    const auto sagen = [this](QAction* item) {
+        if (item == hervorgehoben_) {
+            return;
+        }
+        hervorgehoben_ = item;
+        if (item != nullptr && item->menu() != nullptr) {
+            QMetaObject::invokeMethod(
+                this, [this] { announce(QStringLiteral("Untermenü")); }, Qt::QueuedConnection);
+        }
+    };
+    connect(&bar, &QMenuBar::hovered, this, sagen);
+    for (QMenu* menu : bar.findChildren<QMenu*>()) {
+        connect(menu, &QMenu::hovered, this, sagen);
+    }
 }
 
 } // namespace quirlex::ui

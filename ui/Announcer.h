@@ -6,7 +6,11 @@
 #include <array>
 #include <cstddef>
 
+#include <QAction>
+#include <QPointer>
 #include <QWidget>
+
+class QMenuBar;
 
 namespace quirlex::ui {
 
@@ -23,10 +27,14 @@ public:
     explicit Announcer(QWidget* parent);
 
     void announce(const QString& text);
+    // Says "Untermenü" whenever an item of `bar` or of its menus that opens a submenu is
+    // highlighted: Qt 6.4 gives such an item no role or state that tells.
+    void announceSubmenus(const QMenuBar& bar);
 
 private:
     std::array<QWidget*, 16> meldungen_{};
     std::size_t naechste_ = 0;
+    QPointer<QAction> hervorgehoben_;
 };
 
 } // namespace quirlex::ui

@@ -112,6 +112,7 @@ void PuzzleWindow::bindKeys() {
 }
 
 void PuzzleWindow::bindMenu() {
+    ansage_->announceSubmenus(*menuBar());
     connect(menu_.mNeu, &QAction::triggered, this, [this] { puzzle_.MNeu(); });
     connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
     connect(menu_.mTipp, &QAction::triggered, this, [this] { puzzle_.MTipp(); });

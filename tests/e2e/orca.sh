@@ -61,6 +61,13 @@ expect_speech() {
     fail "$what: nothing like '$pattern'"
 }
 
+# expect_next MARK REGEX1 REGEX2: what Orca says right after REGEX1 matches REGEX2.
+expect_next() {
+    local next
+    next=$(speech_from "${1% *}" | cut -f2 | grep -E -A1 -m1 -- "$2" | sed -n 2p)
+    [[ $next =~ $3 ]] || fail "after '$2' Orca says '$next', not '$3'"
+}
+
 stage "starting the AT-SPI bus and Orca"
 start_xvfb 1280x800
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
@@ -196,9 +203,13 @@ walk() {
 m=$(mark)
 walk F10 Right Right
 expect_speech "$m" '^Einstellungen' "the submenu Einstellungen"
+expect_speech "$m" '^Untermenü$' "Einstellungen, announced as a submenu"
+expect_next "$m" '^Einstellungen$' '^Untermenü$'
 m=$(mark)
 walk Down Down
 expect_speech "$m" '^Dezimalstellen' "the submenu Dezimalstellen"
+expect_speech "$m" '^Untermenü$' "Dezimalstellen, announced as a submenu"
+expect_next "$m" '^Dezimalstellen$' '^Untermenü$'
 m=$(mark)
 walk Right
 expect_speech "$m" '^0 ausgewählt$' "the item 0, the current choice"

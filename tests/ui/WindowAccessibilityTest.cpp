@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -173,6 +174,28 @@ TEST_F(WindowAccessibility, AnAnnouncementAppearsAsANotificationOfAStatusBar) {
     auto* widget = qobject_cast<QWidget*>(angezeigt[0].von);
     ASSERT_NE(widget, nullptr);
     EXPECT_FALSE(widget->isVisible()) << "nothing of it shows in the window";
+}
+
+// Qt 6.4 gives a menu item that opens a submenu no role or state that says so.
+TEST_F(WindowAccessibility, AnItemThatOpensASubmenuIsAnnouncedAsOne) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    const auto untermenues = [] {
+        int n = 0;
+        for (const Ereignis& e : ereignisse()) {
+            n += e.art == QAccessible::ObjectShow && e.name == "Untermenü" ? 1 : 0;
+        }
+        return n;
+    };
+    taste(Qt::Key_F10);
+    QTest::qWait(20);
+    EXPECT_EQ(untermenues(), 0) << "Neues Spiel opens none";
+    window_->menuBar()->setActiveAction(action("MEinstellungen"));
+    QTest::qWait(20);
+    EXPECT_EQ(untermenues(), 1);
+    window_->menuBar()->setActiveAction(action("MEinstellungen"));
+    QTest::qWait(20);
+    EXPECT_EQ(untermenues(), 1) << "said once while it stays highlighted";
+    taste(Qt::Key_Escape);
 }
 
 // After the menu, a message box or the input box, Qt names the board; the player is on the
