@@ -219,3 +219,17 @@ expect_speech "$m" '^1$' "the item 1"
 m=$(mark)
 walk Escape Escape Escape
 expect_speech "$m" '^Kärtchen .*, im Regal' "back from the menu, the framed tile"
+
+# "Maximum" opens the input box; Esc cancels it.
+walk F10 Right Right Down
+m=$(mark)
+keys Return
+box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Quirlex$' | grep -vx "$main" | head -1) ||
+    fail "Maximum opened no input box"
+xdotool windowfocus --sync "$box"
+expect_speech "$m" 'Gebe den maximalen Betrag der Zahlen ein' "the input box is read"
+m=$(mark)
+xdotool windowfocus --sync "$box" key Escape
+sleep 0.3
+xdotool windowfocus --sync "$main"
+expect_speech "$m" '^Kärtchen .*, im Regal' "back from the input box, the framed tile"
