@@ -42,23 +42,48 @@ speech_from() {
 mark() { echo "$(wc -l <"$log") $(date +%T.%N)"; }
 seconds() { LC_ALL=C awk -F: '{ printf "%.3f", $1 * 3600 + $2 * 60 + $3 }' <<<"$1"; }
 
-# expect_speech MARK REGEX WHAT: waits up to ten seconds for Orca to say an utterance that
-# matches REGEX after MARK, and prints it with the time from MARK, the key, to the speech.
-expect_speech() {
-    local from=${1% *} since=${1#* } pattern=$2 what=$3 time text
-    for _ in $(seq 100); do
+# await_speech MARK REGEX TENTHS: waits up to TENTHS tenths of a second for Orca to say an
+# utterance that matches REGEX after MARK; prints it with the seconds from MARK, the key.
+await_speech() {
+    local from=${1% *} since=${1#* } time text
+    for _ in $(seq "$3"); do
         while IFS=$'\t' read -r time text; do
-            if [[ $text =~ $pattern ]]; then
-                pass "$what: Orca says '$text' $(LC_ALL=C awk -v a="$(seconds "$since")" \
+            if [[ $text =~ $2 ]]; then
+                echo "'$text' $(LC_ALL=C awk -v a="$(seconds "$since")" \
                     -v b="$(seconds "$time")" 'BEGIN { printf "%.2f", b - a }') s after the key"
-                return
+                return 0
             fi
         done < <(speech_from "$from")
         sleep 0.1
     done
+    return 1
+}
+
+# expect_speech MARK REGEX WHAT: the same within ten seconds, or the test fails.
+expect_speech() {
+    local said
+    if said=$(await_speech "$1" "$2" 100); then
+        pass "$3: Orca says $said"
+        return
+    fi
     echo "Orca said after the key:" >&2
-    speech_from "$from" | cut -f2 | sed 's/^/    /' >&2
-    fail "$what: nothing like '$pattern'"
+    speech_from "${1% *}" | cut -f2 | sed 's/^/    /' >&2
+    fail "$3: nothing like '$2'"
+}
+
+# go KEY REGEX WHAT: presses KEY until Orca names an item that matches REGEX, at most ten
+# times; so the walk through the menus needs no count of the items on the way.
+go() {
+    local n said
+    for n in $(seq 10); do
+        m=$(mark)
+        keys "$1"
+        if said=$(await_speech "$m" "$2" 15); then
+            pass "$3: Orca says $said"
+            return
+        fi
+    done
+    fail "$3: $1 reached nothing like '$2'"
 }
 
 # expect_next MARK REGEX1 REGEX2: what Orca says right after REGEX1 matches REGEX2.
@@ -113,10 +138,10 @@ typed() { xdotool windowfocus --sync "$main" type --delay 80 "$1"; }
 xdotool windowfocus --sync "$main"
 expect_speech "$m" '^Kärtchen .*, im Regal' "the window comes up on the framed tile"
 
-# "Tipp" from the menu bar: F10, Right past the disabled "Term testen", Return. Each time is
-# taken from the last key, after Orca has said what the keys before it did.
-keys F10 Right
-sleep 0.5
+# "Tipp" from the menu bar: F10, Right to it, Return. Each time is taken from the last key,
+# after Orca has said what the keys before it did.
+go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
+go Right '^Tipp( |$)' "the item Tipp"
 m=$(mark)
 keys Return
 expect_speech "$m" '^Kärtchen .* in Feld 1$' "the hint places a tile"
@@ -184,44 +209,37 @@ xdotool windowfocus --sync "$main"
 expect_speech "$m" '^Lösung: (Klammer auf|Klammer zu|plus|minus|mal|[0-9]+|Komma| )+$' \
     "the solution, piece by piece"
 
-keys F10
-sleep 0.5
+go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
 m=$(mark)
 keys Return
 expect_speech "$m" '^Neues Rätsel, Zielwert (minus )?[0-9]+( Komma [0-9])?$' "Neues Spiel"
 expect_speech "$m" '^Kärtchen .*, im Regal' "the new deal, on its first tile"
 
 # The decimal places: F10, Right to "Einstellungen", which opens; Down to "Dezimalstellen",
-# Right opens it on "0", the current choice, and Down goes to "1". A key at a time, so
-# that Orca speaks each item.
-walk() {
-    for key in "$@"; do
-        keys "$key"
-        sleep 0.4
-    done
-}
-m=$(mark)
-walk F10 Right Right
-expect_speech "$m" '^Einstellungen' "the submenu Einstellungen"
+# Right opens it on "0", the current choice, and Down goes to "1".
+go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
+go Right '^Einstellungen( |$)' "the submenu Einstellungen"
 expect_speech "$m" '^Untermenü$' "Einstellungen, announced as a submenu"
-expect_next "$m" '^Einstellungen$' '^Untermenü$'
-m=$(mark)
-walk Down Down
-expect_speech "$m" '^Dezimalstellen' "the submenu Dezimalstellen"
+expect_next "$m" '^Einstellungen( |$)' '^Untermenü$'
+go Down '^Dezimalstellen( |$)' "the submenu Dezimalstellen"
 expect_speech "$m" '^Untermenü$' "Dezimalstellen, announced as a submenu"
-expect_next "$m" '^Dezimalstellen$' '^Untermenü$'
-m=$(mark)
-walk Right
+expect_next "$m" '^Dezimalstellen( |$)' '^Untermenü$'
+go Right '^0 ' "the submenu opens"
 expect_speech "$m" '^0 ausgewählt$' "the item 0, the current choice"
+go Down '^1' "the next item"
+expect_speech "$m" '^1$' "the item 1, not chosen"
 m=$(mark)
-walk Down
-expect_speech "$m" '^1$' "the item 1"
-m=$(mark)
-walk Escape Escape Escape
+keys Escape
+sleep 0.3
+keys Escape
+sleep 0.3
+keys Escape
 expect_speech "$m" '^Kärtchen .*, im Regal' "back from the menu, the framed tile"
 
 # "Maximum" opens the input box; Esc cancels it.
-walk F10 Right Right Down
+go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
+go Right '^Einstellungen( |$)' "the submenu Einstellungen"
+go Down '^Maximum( |$)' "the item Maximum"
 m=$(mark)
 keys Return
 box=$(timeout 5 xdotool search --sync --onlyvisible --name '^Quirlex$' | grep -vx "$main" | head -1) ||
