@@ -102,7 +102,8 @@ void Puzzle::NeuesRaetselAnsagen() {
 void Puzzle::LoesungAnsagen() {
     std::string text = "Lösung:";
     for (const std::int16_t atom : stand_.Belegung) {
-        text += " " + gesprochen(board_.atomCaption(atom));
+        text += ' ';
+        text += gesprochen(board_.atomCaption(atom));
     }
     board_.announce(text);
 }

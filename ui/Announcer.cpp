@@ -12,30 +12,43 @@
 
 namespace quirlex::ui {
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Ansage"));
-    makeAccessibleStatus(this, QAccessible::StatusBar);
-    for (QWidget*& meldung : meldungen_) {
-        meldung = new QWidget(this);
-        makeAccessibleStatus(meldung, QAccessible::Notification);
-    }
-    // Nothing to see and nothing to click: the window looks and behaves as without it.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 0, 0);
-    hide();
-}
+Announcer::Announcer(QWidget* window) : QObject(window), fenster_(window) {}
 
+// With no assistive technology listening, Qt drops every event; so nothing is made or sent
+// then, and a move or the start costs what it did.
 void Announcer::announce(const QString& text) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(parentWidget(), text);
+    QAccessibleAnnouncementEvent event(fenster_, text);
     QAccessible::updateAccessibility(&event);
 #else
-    QWidget* meldung = meldungen_[naechste_];
-    naechste_ = (naechste_ + 1) % meldungen_.size();
-    meldung->setAccessibleName(text);
-    QAccessibleEvent event(meldung, QAccessible::ObjectShow);
+    QWidget* ziel = meldung();
+    ziel->setAccessibleName(text);
+    QAccessibleEvent event(ziel, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 #endif
+}
+
+// The next notification in turn, made on first use.
+QWidget* Announcer::meldung() {
+    if (leiste_ == nullptr) {
+        leiste_ = new QWidget(fenster_);
+        leiste_->setObjectName(QStringLiteral("Ansage"));
+        makeAccessibleStatus(leiste_, QAccessible::StatusBar);
+        // Nothing to see and nothing to click: the window looks and behaves as without it.
+        leiste_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        leiste_->setGeometry(0, 0, 0, 0);
+        leiste_->hide();
+    }
+    QWidget*& meldung = meldungen_[naechste_];
+    naechste_ = (naechste_ + 1) % meldungen_.size();
+    if (meldung == nullptr) {
+        meldung = new QWidget(leiste_);
+        makeAccessibleStatus(meldung, QAccessible::Notification);
+    }
+    return meldung;
 }
 
 void Announcer::announceSubmenus(const QMenuBar& bar) {

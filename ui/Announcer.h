@@ -19,12 +19,14 @@ namespace quirlex::ui {
 // the new name, and Orca drops it. What Orca does speak is a notification appearing in a
 // status bar, and it speaks it without a role name; so this is an invisible status bar
 // whose notifications appear anew with each text. Orca reads a notification's name when
-// it gets round to the event, so texts in quick succession take turns among several.
-class Announcer : public QWidget {
+// it gets round to the event, so texts in quick succession take turns among several. The
+// bar is made when the first text is said with assistive technology listening.
+class Announcer : public QObject {
     Q_OBJECT
 
 public:
-    explicit Announcer(QWidget* parent);
+    // `window`: the window that the texts are about, which holds the bar.
+    explicit Announcer(QWidget* window);
 
     void announce(const QString& text);
     // Says "Untermenü" whenever an item of `bar` or of its menus that opens a submenu is
@@ -32,6 +34,10 @@ public:
     void announceSubmenus(const QMenuBar& bar);
 
 private:
+    QWidget* meldung();
+
+    QWidget* fenster_;
+    QWidget* leiste_ = nullptr;
     std::array<QWidget*, 16> meldungen_{};
     std::size_t naechste_ = 0;
     QPointer<QAction> hervorgehoben_;

@@ -228,11 +228,11 @@ go Right '^0 ' "the submenu opens"
 expect_speech "$m" '^0 ausgewählt$' "the item 0, the current choice"
 go Down '^1' "the next item"
 expect_speech "$m" '^1$' "the item 1, not chosen"
+keys Escape
+sleep 0.3
+keys Escape
+sleep 0.3
 m=$(mark)
-keys Escape
-sleep 0.3
-keys Escape
-sleep 0.3
 keys Escape
 expect_speech "$m" '^Kärtchen .*, im Regal' "back from the menu, the framed tile"
 

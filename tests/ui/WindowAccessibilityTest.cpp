@@ -32,8 +32,24 @@ std::vector<Ereignis>& ereignisse() {
 
 void merke(QAccessibleEvent* event) {
     QAccessibleInterface* iface = event->accessibleInterface();
-    ereignisse().push_back(
-        {event->type(), event->object(), iface != nullptr ? iface->text(QAccessible::Name) : ""});
+    QString name = iface != nullptr ? iface->text(QAccessible::Name) : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        name = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    ereignisse().push_back({event->type(), event->object(), name});
+}
+
+// An announcement: Qt's own event since 6.8, before that a notification that appears.
+bool istAnsage(const Ereignis& e) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return e.art == QAccessible::Announcement;
+#else
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e.von);
+    return e.art == QAccessible::ObjectShow && iface != nullptr &&
+           iface->role() == QAccessible::Notification;
+#endif
 }
 
 // A screen reader's view: what the update handler hears and what the interfaces say.
@@ -150,6 +166,19 @@ TEST_F(WindowAccessibility, TheOfferedTestAndTheEndOfTheGameAreAnnounced) {
     EXPECT_TRUE(sicht(atom(0))->state().disabled);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+TEST_F(WindowAccessibility, AnAnnouncementIsQtsAnnouncement) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    taste(Qt::Key_Space);
+    std::vector<QString> gesagt;
+    for (const Ereignis& e : ereignisse()) {
+        if (istAnsage(e)) {
+            gesagt.push_back(e.name);
+        }
+    }
+    EXPECT_EQ(gesagt, std::vector<QString>{"Kärtchen 3 in Feld 1"});
+}
+#else
 // What the game announces appears as a notification in a status bar, which Orca speaks at
 // once and without a role name; a name change, Qt 6.4 sends without the name.
 TEST_F(WindowAccessibility, AnAnnouncementAppearsAsANotificationOfAStatusBar) {
@@ -157,9 +186,7 @@ TEST_F(WindowAccessibility, AnAnnouncementAppearsAsANotificationOfAStatusBar) {
     taste(Qt::Key_Space);
     std::vector<Ereignis> angezeigt;
     for (const Ereignis& e : ereignisse()) {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e.von);
-        if (e.art == QAccessible::ObjectShow && iface != nullptr &&
-            iface->role() == QAccessible::Notification) {
+        if (istAnsage(e)) {
             angezeigt.push_back(e);
         }
     }
@@ -175,6 +202,7 @@ TEST_F(WindowAccessibility, AnAnnouncementAppearsAsANotificationOfAStatusBar) {
     ASSERT_NE(widget, nullptr);
     EXPECT_FALSE(widget->isVisible()) << "nothing of it shows in the window";
 }
+#endif
 
 // Qt 6.4 gives a menu item that opens a submenu no role or state that says so.
 TEST_F(WindowAccessibility, AnItemThatOpensASubmenuIsAnnouncedAsOne) {
@@ -182,7 +210,7 @@ TEST_F(WindowAccessibility, AnItemThatOpensASubmenuIsAnnouncedAsOne) {
     const auto untermenues = [] {
         int n = 0;
         for (const Ereignis& e : ereignisse()) {
-            n += e.art == QAccessible::ObjectShow && e.name == "Untermenü" ? 1 : 0;
+            n += istAnsage(e) && e.name == "Untermenü" ? 1 : 0;
         }
         return n;
     };
