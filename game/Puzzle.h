@@ -117,6 +117,7 @@ private:
     int regalAtom(std::string_view caption, bool ganz) const;
     bool nurGanz(std::string_view caption) const;
     int letztesReihenAtom() const;
+    int ersterFreierSlot() const;
     void FokusSchieben(int richtung);
     void FokusZurReihe();
     void FokusZumRegal();

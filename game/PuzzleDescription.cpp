@@ -79,11 +79,7 @@ void Puzzle::AenderungenAnsagen() {
     }
     angesagtesAngebot_ = testAngeboten_;
 
-    int frei = 0;
-    while (frei < layout::AtomAnzahl - 1 && stand_.Belegung[frei] != -1) {
-        ++frei;
-    }
-    board_.showTyped(frei, getippt_);
+    board_.showTyped(ersterFreierSlot(), getippt_);
     if (!getippt_.empty() && getippt_ != angesagtGetippt_) {
         board_.announce("Getippt: " + gesprochen(getippt_));
     }

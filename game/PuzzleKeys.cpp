@@ -189,11 +189,17 @@ void Puzzle::Tragen(int atom, float left, float top) {
 
 // Precondition: `atom` lies on the rack, so a slot is free.
 void Puzzle::InFreienSlot(int atom) {
+    const int s = ersterFreierSlot();
+    Tragen(atom, board_.slotLeft(s), board_.slotTop(s));
+}
+
+// The leftmost empty slot, where a key puts the next tile; the last slot for a full row.
+int Puzzle::ersterFreierSlot() const {
     int s = 0;
-    while (stand_.Belegung[s] != -1) {
+    while (s < Anzahl - 1 && stand_.Belegung[s] != -1) {
         ++s;
     }
-    Tragen(atom, board_.slotLeft(s), board_.slotTop(s));
+    return s;
 }
 
 // As a click: let go where it lies, in its own slot, which counts as taken.
