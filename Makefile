@@ -5,6 +5,8 @@
 #   make run            build the game alone and start it
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make test-orca      a short game by keys under the Orca screen reader, checked by what
+#                       Orca says
 #   make bench          the benchmarks
 #   make fuzz           both term fuzzers, each for FUZZ_SECONDS (default 60) on FUZZ_JOBS
 #                       workers (default 1)
@@ -47,7 +49,7 @@ configure = if [ "$$(cat $(1)/configure-flags 2>/dev/null)" != "$$$(2)" ] || [ !
 compile = set -o pipefail; cmake --build $(1) -j $(JOBS) $(2) | \
 	{ grep --line-buffered -v '] Automatic MOC and UIC for target ' || true; }
 
-.PHONY: deps build run test test-sanitize bench-build bench fuzz dist package deb check-package format clean
+.PHONY: deps build run test test-orca test-sanitize bench-build bench fuzz dist package deb check-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -63,6 +65,12 @@ run: deps
 
 test: build
 	@$(CTEST) build
+
+# Orca and speech-dispatcher are heavy and take their time to start: a target of its own.
+test-orca: deps
+	@$(call configure,build,BUILD_FLAGS)
+	@$(call compile,build,--target quirlex)
+	@bash tests/e2e/orca.sh ./build/app/quirlex
 
 test-sanitize: deps
 	@$(call configure,build-sanitize,SANITIZE_FLAGS)

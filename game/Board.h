@@ -68,8 +68,14 @@ public:
     virtual void setFocusFrame(Steuerelement control) = 0;
     // A short sound for a key that does nothing.
     virtual void beep() = 0;
-    // What a screen reader reads of the control; a change is announced to it.
+    // What a screen reader reads of the control when it comes to it.
     virtual void describe(Steuerelement control, const Beschreibung& beschreibung) = 0;
+    // What a screen reader says once, right away, in German: a change on the board that a
+    // sighted player sees happen. Several in a row are said in order.
+    virtual void announce(std::string_view text) = 0;
+    // The beginning of a piece typed so far, shown where its tile will go, in slot Btom(slot);
+    // an empty text shows none.
+    virtual void showTyped(int slot, std::string_view text) = 0;
 
     // The settings as the player last chose them, kept for the next start. Keeping them
     // may fail; the game goes on all the same.

@@ -105,6 +105,14 @@ void BoardModel::describe(Steuerelement control, const Beschreibung& beschreibun
     texte_[textIndex(control)] = beschreibung;
 }
 
+void BoardModel::showTyped(int slot, std::string_view text) {
+    if (!text.empty()) {
+        pruefeIndex(slot, layout::AtomAnzahl);
+    }
+    getippt_ = text;
+    getipptSlot_ = text.empty() ? -1 : slot;
+}
+
 void BoardModel::saveSettings(const Einstellungen& einstellungen) {
     gespeichert_.push_back(einstellungen);
 }

@@ -78,6 +78,8 @@ public:
     void setFocusFrame(Steuerelement control) override { fokus_ = control; }
     void beep() override { ++piepser_; }
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
+    void announce(std::string_view text) override { ansagen_.emplace_back(text); }
+    void showTyped(int slot, std::string_view text) override;
     void saveSettings(const Einstellungen& einstellungen) override;
 
     // The pointer, in board twips. A move is delivered to the tile holding the capture, or
@@ -131,6 +133,11 @@ public:
     Steuerelement focusFrame() const noexcept { return fokus_; }
     int beeps() const noexcept { return piepser_; }
     const Beschreibung& description(Steuerelement control) const;
+    // Every announcement, in order.
+    const std::vector<std::string>& announcements() const noexcept { return ansagen_; }
+    // The typed beginning shown, and its slot (-1 while none is shown).
+    const std::string& typed() const noexcept { return getippt_; }
+    int typedSlot() const noexcept { return getipptSlot_; }
     // Every saving of the settings, in order.
     const std::vector<Einstellungen>& savedSettings() const noexcept { return gespeichert_; }
 
@@ -174,6 +181,9 @@ private:
     Steuerelement fokus_;
     int piepser_ = 0;
     std::array<Beschreibung, 2 * layout::AtomAnzahl + 1> texte_;
+    std::vector<std::string> ansagen_;
+    std::string getippt_;
+    int getipptSlot_ = -1;
     std::vector<Einstellungen> gespeichert_;
 };
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "game/Einstellungen.h"
-#include "solver/Loeser.h"
 #include "game/Steuerelement.h"
 #include "game/Tastatur.h"
+#include "solver/Loeser.h"
 #include "term/Term.h"
 
 #include <array>
@@ -117,15 +117,22 @@ private:
     int regalAtom(std::string_view caption, bool ganz) const;
     bool nurGanz(std::string_view caption) const;
     int letztesReihenAtom() const;
+    int ersterFreierSlot() const;
     void FokusSchieben(int richtung);
     void FokusZurReihe();
     void FokusZumRegal();
     void FokusRichten();
     int naechstesRegalAtom(int platz) const;
     Steuerelement fokusElement() const;
-    // Hands the board its focus frame and what a screen reader reads of every control;
-    // after every change of the board's state.
+    // Hands the board its focus frame and what a screen reader reads of every control, and
+    // announces what changed since the last call; after every change of the board's state.
     void BoardBeschreiben();
+    // What a screen reader says (PuzzleDescription.cpp).
+    void AenderungenAnsagen();
+    void NeuesRaetselAnsagen();
+    void LoesungAnsagen();
+    // A typed key that no tile on the rack takes.
+    void Ablehnen(std::string_view getippt);
 
     Board& board_;
     RandomSource& zufall_;
@@ -147,6 +154,11 @@ private:
     std::string getippt_;
     // The caption of `Ergebnis`: the target of the current puzzle, as shown.
     std::string ziel_;
+    // What a screen reader was last told: each tile's slot, whether the test was offered,
+    // and the typed beginning of a piece.
+    std::array<std::int16_t, 11> angesagtePlaetze_{};
+    bool angesagtesAngebot_ = false;
+    std::string angesagtGetippt_;
     // The winning rows of the current puzzle, worked out by its first hint.
     std::optional<std::vector<Reihe>> loesungen_;
 };

@@ -56,6 +56,7 @@ void Puzzle::LoesungZeigen() {
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
         board_.setAtomCaption(stand_.Belegung[s], teile_[s]);
     }
+    LoesungAnsagen();
 }
 
 } // namespace quirlex

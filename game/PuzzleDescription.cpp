@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/Board.h"
+#include "game/Gesprochen.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quirlex {
@@ -14,6 +16,10 @@ namespace {
 // People count the slots from 1.
 std::string feldName(int slot) {
     return "Feld " + integerText(slot + 1);
+}
+
+std::string kaertchen(const std::string& teil) {
+    return "Kärtchen " + gesprochen(teil);
 }
 
 } // namespace
@@ -39,18 +45,71 @@ void Puzzle::BoardBeschreiben() {
         const int slot = stand_.Platz[i];
         board_.describe(
             {Steuerelement::Art::Atom, i},
-            {"Kärtchen " + teil + (slot < 0 ? ", im Regal" : ", in " + feldName(slot)), teil, ""});
+            {kaertchen(teil) + (slot < 0 ? ", im Regal" : ", in " + feldName(slot)), teil, ""});
     }
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
         const int atom = stand_.Belegung[s];
         const std::string teil = atom >= 0 ? board_.atomCaption(atom) : "";
         board_.describe({Steuerelement::Art::Btom, s},
-                        {feldName(s) + (atom < 0 ? ", leer" : ", Kärtchen " + teil), teil, ""});
+                        {feldName(s) + (atom < 0 ? ", leer" : ", " + kaertchen(teil)), teil, ""});
     }
-    board_.describe({Steuerelement::Art::Ergebnis, 0},
-                    {"Zielwert " + ziel_, ziel_, testAngeboten_ ? "Term testen möglich" : ""});
+    // The target is a label to screen readers, and they read no description of a label:
+    // its name says that the test is offered, the description how.
+    board_.describe(
+        {Steuerelement::Art::Ergebnis, 0},
+        {"Zielwert " + gesprochen(ziel_) + (testAngeboten_ ? ", Term testen möglich" : ""), ziel_,
+         testAngeboten_ ? "Enter testet den Term" : ""});
+    AenderungenAnsagen();
     FokusRichten();
     board_.setFocusFrame(fokusElement());
+}
+
+// Tiles that went into a slot or home, the row filled, a piece begun by typing: each once,
+// as it happens, by mouse, key or hint alike.
+void Puzzle::AenderungenAnsagen() {
+    for (int i = 0; i < layout::AtomAnzahl; ++i) {
+        if (const int slot = stand_.Platz[i]; slot != angesagtePlaetze_[i]) {
+            board_.announce(kaertchen(board_.atomCaption(i)) +
+                            (slot < 0 ? " zurück im Regal" : " in " + feldName(slot)));
+        }
+    }
+    angesagtePlaetze_ = stand_.Platz;
+    if (testAngeboten_ && !angesagtesAngebot_) {
+        board_.announce("Reihe voll, Term testen möglich");
+    }
+    angesagtesAngebot_ = testAngeboten_;
+
+    board_.showTyped(ersterFreierSlot(), getippt_);
+    if (!getippt_.empty() && getippt_ != angesagtGetippt_) {
+        board_.announce("Getippt: " + gesprochen(getippt_));
+    }
+    angesagtGetippt_ = getippt_;
+}
+
+// Before the new deal is described: its tiles all lie on the rack, and that is no news.
+void Puzzle::NeuesRaetselAnsagen() {
+    angesagtePlaetze_.fill(-1);
+    angesagtesAngebot_ = false;
+    angesagtGetippt_.clear();
+    board_.announce("Neues Rätsel, Zielwert " + gesprochen(ziel_));
+}
+
+// The row as the tiles now show it, piece by piece.
+void Puzzle::LoesungAnsagen() {
+    std::string text = "Lösung:";
+    for (const std::int16_t atom : stand_.Belegung) {
+        text += ' ';
+        text += gesprochen(board_.atomCaption(atom));
+    }
+    board_.announce(text);
+}
+
+void Puzzle::Ablehnen(std::string_view getippt) {
+    board_.beep();
+    // Only the first byte of a character beyond ASCII arrives here.
+    const bool ascii = std::ranges::none_of(
+        getippt, [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+    board_.announce("Kein Kärtchen für " + (ascii ? gesprochen(getippt) : "dieses Zeichen"));
 }
 
 } // namespace quirlex

@@ -3,11 +3,11 @@
 
 #include "game/Board.h"
 #include "game/Draws.h"
-#include "term/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"
 #include "runtime/RandomSource.h"
+#include "term/GleicherWert.h"
 
 #include <array>
 #include <string>
@@ -48,6 +48,10 @@ void Puzzle::NeuesSpiel() {
     ziel_ = wertText(stand_.Raetsel);
     board_.setErgebnisCaption(ziel_);
     Austeilen();
+    // A new deal: the frame starts again on the first tile of the rack.
+    fokus_ = {};
+    brettFokus_ = {};
+    NeuesRaetselAnsagen();
     BoardBeschreiben();
 }
 

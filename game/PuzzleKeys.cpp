@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace quirlex {
 namespace {
@@ -66,8 +67,8 @@ void Puzzle::TasteDruecken(Taste taste) {
         } else {
             // Ends the typed piece: "(" then Space places the bracket, not also "(-3)".
             const int atom = regalAtom(getippt_, true);
-            getippt_.clear();
-            atom >= 0 ? InFreienSlot(atom) : board_.beep();
+            const std::string getippt = std::exchange(getippt_, {});
+            atom >= 0 ? InFreienSlot(atom) : Ablehnen(getippt);
         }
         break;
     case Taste::Rueckschritt:
@@ -119,7 +120,7 @@ void Puzzle::Tippen(char zeichen) {
         Tippen(zeichen); // now as the first key of a piece
         return;
     }
-    board_.beep();
+    Ablehnen(std::string_view(&zeichen, 1));
 }
 
 // The lowest tile on the rack whose caption is `caption` (ganz) or begins with it, or -1.
@@ -188,11 +189,17 @@ void Puzzle::Tragen(int atom, float left, float top) {
 
 // Precondition: `atom` lies on the rack, so a slot is free.
 void Puzzle::InFreienSlot(int atom) {
+    const int s = ersterFreierSlot();
+    Tragen(atom, board_.slotLeft(s), board_.slotTop(s));
+}
+
+// The leftmost empty slot, where a key puts the next tile; the last slot for a full row.
+int Puzzle::ersterFreierSlot() const {
     int s = 0;
-    while (stand_.Belegung[s] != -1) {
+    while (s < Anzahl - 1 && stand_.Belegung[s] != -1) {
         ++s;
     }
-    Tragen(atom, board_.slotLeft(s), board_.slotTop(s));
+    return s;
 }
 
 // As a click: let go where it lies, in its own slot, which counts as taken.

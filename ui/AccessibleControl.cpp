@@ -14,6 +14,7 @@ namespace {
 constexpr const char* RoleProperty = "quirlexAccessibleRole";
 constexpr const char* ValueProperty = "quirlexAccessibleValue";
 constexpr const char* FocusProperty = "quirlexAccessibleFocus";
+constexpr const char* FocusableProperty = "quirlexAccessibleFocusable";
 
 class AccessibleControl final : public QAccessibleWidget {
 public:
@@ -29,7 +30,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = true;
+        state.focusable = widget()->property(FocusableProperty).toBool();
         state.focused = widget()->property(FocusProperty).toBool();
         return state;
     }
@@ -50,6 +51,11 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object) {
 
 void makeAccessibleControl(QWidget* control, QAccessible::Role role) {
     control->setProperty(RoleProperty, static_cast<int>(role));
+    control->setProperty(FocusableProperty, true);
+}
+
+void makeAccessibleStatus(QWidget* widget, QAccessible::Role role) {
+    widget->setProperty(RoleProperty, static_cast<int>(role));
 }
 
 void setAccessibleValue(QWidget* control, const QString& value) {
@@ -71,9 +77,13 @@ void setAccessibleFocus(QWidget* control, bool focused) {
     QAccessibleStateChangeEvent stateEvent(control, changed);
     QAccessible::updateAccessibility(&stateEvent);
     if (focused) {
-        QAccessibleEvent focusEvent(control, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focusEvent);
+        repeatAccessibleFocus(control);
     }
+}
+
+void repeatAccessibleFocus(QWidget* control) {
+    QAccessibleEvent focusEvent(control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focusEvent);
 }
 
 void installAccessibleControls() {

@@ -16,9 +16,14 @@ namespace quirlex::ui {
 
 // Gives `control` that accessible interface, with `role`; before it is first asked for.
 void makeAccessibleControl(QWidget* control, QAccessible::Role role);
+// The same for a widget that never takes the focus, such as a status bar.
+void makeAccessibleStatus(QWidget* widget, QAccessible::Role role);
 // Both announce a change.
 void setAccessibleValue(QWidget* control, const QString& value);
 void setAccessibleFocus(QWidget* control, bool focused);
+// Tells assistive technology again that `control` has the focus, as when the window's
+// keyboard focus comes back to the board from a dialog or the menu.
+void repeatAccessibleFocus(QWidget* control);
 
 // Once, before the first window is made.
 void installAccessibleControls();

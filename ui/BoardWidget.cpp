@@ -21,6 +21,9 @@ namespace {
 const QColor Rot(255, 0, 0);
 const QColor Weiss(255, 255, 255);
 const QColor Gruen(0, 255, 0);
+// Typed text that is no tile yet: plainly readable on the white slot (about 4.5:1), and
+// plainly not the black of a tile's caption.
+const QColor Blass(118, 118, 118);
 
 void fillBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -170,7 +173,26 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void BoardWidget::showFocusFrame(QWidget* control) {
-    fokusRahmen_->moveTo(control);
+    fokusRahmen_->moveTo(control, control == ergebnis_);
+}
+
+void BoardWidget::flashFocusFrame() {
+    fokusRahmen_->flash();
+}
+
+void BoardWidget::showTyped(int j, const QString& text) {
+    if (getipptIn_ != nullptr) {
+        getipptIn_->clear();
+        getipptIn_ = nullptr;
+    }
+    if (text.isEmpty()) {
+        return;
+    }
+    getipptIn_ = btom(j);
+    QPalette palette = getipptIn_->palette();
+    palette.setColor(QPalette::WindowText, Blass);
+    getipptIn_->setPalette(palette);
+    getipptIn_->setText(text);
 }
 
 QWidget* BoardWidget::focusFrameControl() const {
@@ -190,6 +212,11 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit focusEntered();
 }
 
 bool BoardWidget::focusNextPrevChild(bool) {

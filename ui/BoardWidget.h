@@ -39,15 +39,21 @@ public:
     // The focus frame on a tile, a slot or the target.
     void showFocusFrame(QWidget* control);
     QWidget* focusFrameControl() const;
+    void flashFocusFrame();
+    // The typed beginning of a piece, pale, in slot j; an empty text shows none.
+    void showTyped(int j, const QString& text);
 
 signals:
     // A key of the game, pressed with at most Shift held.
     void keyPressed(Taste taste);
     // Other text typed, such as "(" or "3".
     void textTyped(const QString& text);
+    // The keyboard focus came to the board, from the menu, a dialog or another window.
+    void focusEntered();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -56,6 +62,7 @@ private:
     std::array<QWidget*, layout::MarkerAnzahl> line2_{};
     MouseLabel* ergebnis_ = nullptr;
     FocusFrame* fokusRahmen_ = nullptr;
+    QLabel* getipptIn_ = nullptr;
 };
 
 } // namespace quirlex::ui

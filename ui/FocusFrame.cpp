@@ -3,7 +3,10 @@
 
 #include "ui/FocusFrame.h"
 
+#include <chrono>
+
 #include <QPainter>
+#include <QTimer>
 
 namespace quirlex::ui {
 namespace {
@@ -13,6 +16,8 @@ namespace {
 constexpr int Abstand = 2;
 constexpr int Breite = 2;
 const QColor Farbe(0, 0, 128);
+// Long enough to be seen, short enough not to hold up the next key.
+constexpr std::chrono::milliseconds Blinkzeit(150);
 
 } // namespace
 
@@ -23,13 +28,26 @@ FocusFrame::FocusFrame(QWidget* control) : QWidget(control) {
     moveTo(control);
 }
 
-void FocusFrame::moveTo(QWidget* control) {
-    if (control != parentWidget()) {
-        setParent(control);
+void FocusFrame::moveTo(QWidget* control, bool aussen) {
+    control_ = control;
+    QWidget* traeger = aussen ? control->parentWidget() : control;
+    if (traeger != parentWidget()) {
+        setParent(traeger);
     }
-    setGeometry(control->rect());
+    if (aussen) {
+        const int weg = AussenBreite;
+        // Clipped where the parent clips the control: a frame past the edge is not seen.
+        setGeometry(control->geometry().adjusted(-weg, -weg, weg, weg) & traeger->rect());
+    } else {
+        setGeometry(control->rect());
+    }
     raise();
     show();
+}
+
+void FocusFrame::flash() {
+    hide();
+    QTimer::singleShot(Blinkzeit, this, [this] { show(); });
 }
 
 void FocusFrame::paintEvent(QPaintEvent*) {

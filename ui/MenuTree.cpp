@@ -4,6 +4,7 @@
 #include "ui/MenuTree.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,9 +46,19 @@ MenuItems buildMenuTree(QMenuBar& bar) {
     QMenu* stellen = addSubmenu(*einstellungen, "MStellen", "Dezimalstellen");
     menu.m0 = addItem(*stellen, "M0", "0");
     menu.m1 = addItem(*stellen, "M1", "1");
+    makeExclusiveChoice({menu.m0, menu.m1});
     menu.mInfo = addItem(bar, "MInfo", "&Info");
     menu.mEnde = addItem(bar, "MEnde", "En&de", {QKeySequence(Qt::CTRL | Qt::Key_Q)});
     return menu;
+}
+
+void makeExclusiveChoice(std::initializer_list<QAction*> items) {
+    auto* group = new QActionGroup((*items.begin())->parent());
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* item : items) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
 }
 
 } // namespace quirlex::ui

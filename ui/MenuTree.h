@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <initializer_list>
+
 class QAction;
 class QMenuBar;
 
@@ -21,8 +23,13 @@ struct MenuItems {
     QAction* mEnde;
 };
 
-// Fills the bar with the game's menu tree: no check marks; an Alt letter on every item of the
-// bar, and the keys desktops use for a new game, the hint, the rules and quitting.
+// Fills the bar with the game's menu tree: an Alt letter on every item of the bar, and the
+// keys desktops use for a new game, the hint, the rules and quitting. Items that choose one
+// of several values ("0" and "1") carry check marks, one checked at a time.
 MenuItems buildMenuTree(QMenuBar& bar);
+
+// Makes `items` checkable and exclusive: checking one unchecks the others, and choosing the
+// checked one keeps it checked. The group belongs to the first item's parent.
+void makeExclusiveChoice(std::initializer_list<QAction*> items);
 
 } // namespace quirlex::ui

@@ -4,6 +4,7 @@
 #include "ui/PuzzleWindow.h"
 
 #include "ui/AccessibleControl.h"
+#include "ui/Announcer.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
 #include "ui/MenuKeyboard.h"
@@ -62,7 +63,7 @@ constexpr Qt::WindowFlags FensterArt = Qt::Window | Qt::CustomizeWindowHint | Qt
 } // namespace
 
 PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
-    : QMainWindow(parent, FensterArt), board_(new BoardWidget(this)),
+    : QMainWindow(parent, FensterArt), board_(new BoardWidget(this)), ansage_(new Announcer(this)),
       menu_(buildMenuTree(*menuBar())), puzzle_(*this, zufall, std::move(autor)) {
     setWindowTitle(ProgrammTitel);
     // The board hangs below the menu bar, so the bar stays inside the window everywhere.
@@ -74,6 +75,7 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     bindMenu();
     board_->setFocus();
     puzzle_.Start(settings_.read());
+    showStellen();
 }
 
 void PuzzleWindow::bindTiles() {
@@ -103,16 +105,28 @@ void PuzzleWindow::bindKeys() {
     connect(board_, &BoardWidget::textTyped, this,
             [this](const QString& text) { puzzle_.TextTippen(text.toStdString()); });
     bindMenuKey(*this, board_);
+    // Qt tells assistive technology that the board has the focus; the framed control is
+    // what the player is on, so it is named after that, once Qt has done so.
+    connect(
+        board_, &BoardWidget::focusEntered, this,
+        [this] { repeatAccessibleFocus(board_->focusFrameControl()); }, Qt::QueuedConnection);
 }
 
 void PuzzleWindow::bindMenu() {
+    ansage_->announceSubmenus(*menuBar());
     connect(menu_.mNeu, &QAction::triggered, this, [this] { puzzle_.MNeu(); });
     connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
     connect(menu_.mTipp, &QAction::triggered, this, [this] { puzzle_.MTipp(); });
     connect(menu_.mRegeln, &QAction::triggered, this, [this] { showRules(*this); });
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
-    connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
-    connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
+    connect(menu_.m0, &QAction::triggered, this, [this] {
+        puzzle_.M0();
+        showStellen();
+    });
+    connect(menu_.m1, &QAction::triggered, this, [this] {
+        puzzle_.M1();
+        showStellen();
+    });
     connect(menu_.mInfo, &QAction::triggered, this, [this] { puzzle_.MInfo(); });
     connect(menu_.mEnde, &QAction::triggered, this, [this] { puzzle_.MEnde(); });
 }
@@ -239,12 +253,18 @@ void PuzzleWindow::setFocusFrame(Steuerelement ziel) {
     setAccessibleFocus(jetzt, true);
 }
 
-void PuzzleWindow::beep() {
-    QApplication::beep();
+void PuzzleWindow::showStellen() {
+    (puzzle_.stand().Stellen == 0 ? menu_.m0 : menu_.m1)->setChecked(true);
 }
 
-// Qt announces a new name and description itself; only real changes are passed on, so
-// that a screen reader hears each change once.
+// Many desktops have no bell that sounds: the frame blinks as well.
+void PuzzleWindow::beep() {
+    QApplication::beep();
+    board_->flashFocusFrame();
+}
+
+// Only real changes are passed on. A screen reader reads the texts when it comes to a
+// control; what it must hear at once goes through announce.
 void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung) {
     QWidget* widget = control(ziel);
     if (const QString name = fromUtf8(beschreibung.name); widget->accessibleName() != name) {
@@ -255,6 +275,14 @@ void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung
         widget->setAccessibleDescription(hinweis);
     }
     setAccessibleValue(widget, fromUtf8(beschreibung.wert));
+}
+
+void PuzzleWindow::announce(std::string_view text) {
+    ansage_->announce(fromUtf8(text));
+}
+
+void PuzzleWindow::showTyped(int slot, std::string_view text) {
+    board_->showTyped(slot, fromUtf8(text));
 }
 
 void PuzzleWindow::saveSettings(const Einstellungen& einstellungen) {

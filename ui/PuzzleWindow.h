@@ -16,6 +16,7 @@ class RandomSource;
 
 namespace quirlex::ui {
 
+class Announcer;
 class BoardWidget;
 
 // The program's only window: the menu bar above the board. It is the Qt board of the game:
@@ -63,6 +64,8 @@ public:
     void setFocusFrame(Steuerelement control) override;
     void beep() override;
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
+    void announce(std::string_view text) override;
+    void showTyped(int slot, std::string_view text) override;
     void saveSettings(const Einstellungen& einstellungen) override;
 
 private:
@@ -70,8 +73,11 @@ private:
     void bindKeys();
     void bindMenu();
     QWidget* control(Steuerelement control) const;
+    // The check mark of "0" or "1", as the game's decimal places stand.
+    void showStellen();
 
     BoardWidget* board_;
+    Announcer* ansage_;
     MenuItems menu_;
     SettingsFile settings_;
     Puzzle puzzle_;

@@ -3,6 +3,8 @@
 
 #include "ui/TargetLabel.h"
 
+#include "ui/FocusFrame.h"
+
 #include <algorithm>
 
 #include <QEvent>
@@ -29,6 +31,9 @@ QFont TargetLabel::fittingFont() const {
     if (const QWidget* parent = parentWidget()) {
         visible &= QRect(mapFromParent(QPoint(0, 0)), parent->size());
     }
+    // The focus frame around the target lies inside the board's edge, and the text ends
+    // before it.
+    visible.setRight(visible.right() - FocusFrame::AussenBreite);
     QFont font = this->font();
     const auto fits = [&] {
         const QFontMetricsF metrics(font, this);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameFixture.h"
+#include "game/Gesprochen.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -148,7 +149,7 @@ TEST_F(BoardModelEvents, EachControlHoldsItsOwnDescription) {
     for (int i = 0; i < 11; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(board.description({Art::Atom, i}).name,
-                  "Kärtchen " + board.atomCaption(i) + ", im Regal");
+                  "Kärtchen " + gesprochen(board.atomCaption(i)) + ", im Regal");
         EXPECT_EQ(board.description({Art::Btom, i}).name,
                   "Feld " + std::to_string(i + 1) + ", leer");
     }

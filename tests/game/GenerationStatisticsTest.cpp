@@ -3,6 +3,7 @@
 
 #include "PuzzleScript.h"
 #include "game/BoardModel.h"
+#include "game/Gesprochen.h"
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"
 #include "runtime/RandomSource.h"
@@ -56,7 +57,7 @@ TEST(GenerationStatistics, EveryPuzzleIsWellFormedAndDealtWhole) {
                 << raetsel.STerm();
             // A screen reader reads the target as it is shown.
             ASSERT_EQ(board.description({Steuerelement::Art::Ergebnis, 0}).name,
-                      "Zielwert " + board.ergebnisCaption())
+                      "Zielwert " + gesprochen(board.ergebnisCaption()))
                 << raetsel.STerm();
 
             const std::vector<std::string> teile = skript::teileAus(raetsel.STerm());

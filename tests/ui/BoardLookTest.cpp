@@ -153,5 +153,65 @@ TEST_F(BoardLook, EveryOperatorStrokeHasPixelsInTheFullTextColour) {
     }
 }
 
+// The frame once lay on the target's first character, at every scale: "-17,7" read as
+// "17,7". It leaves a free pixel around the text of the control it frames.
+TEST_F(BoardLook, TheFocusFrameLeavesTheTextOfItsControlFree) {
+    using Art = Steuerelement::Art;
+    const struct {
+        const char* was;
+        Steuerelement control;
+        const char* caption;
+        QColor grund;
+    } faelle[] = {
+        {"a short target", {Art::Ergebnis, 0}, "108", QColor(255, 0, 0)},
+        {"a negative target", {Art::Ergebnis, 0}, "-64", QColor(255, 0, 0)},
+        {"the widest target", {Art::Ergebnis, 0}, "-17,7", QColor(255, 0, 0)},
+        {"a wide tile", {Art::Atom, 3}, "(-10)", QColor(0, 255, 0)},
+    };
+    QWidget* board = window_->centralWidget();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QWidget* widget = f.control.art == Art::Atom ? static_cast<QWidget*>(atom(3)) : ergebnis();
+        f.control.art == Art::Atom ? window_->setAtomCaption(3, f.caption)
+                                   : window_->setErgebnisCaption(f.caption);
+        window_->setFocusFrame({Art::Btom, 0});
+        const QImage ohne = board->grab().toImage();
+        window_->setFocusFrame(f.control);
+        const QImage mit = board->grab().toImage();
+        const qreal ratio = mit.devicePixelRatio();
+        const QRect sichtbar = widget->geometry() & board->rect();
+        const QRect pixel(sichtbar.topLeft() * ratio, sichtbar.size() * ratio);
+        const int rand = static_cast<int>(std::ceil(ratio));
+        // The text: what differs from the ground inside the control's border, unframed.
+        const auto text = [&](int x, int y) {
+            return pixel.adjusted(rand, rand, -rand, -rand).contains(x, y) &&
+                   ohne.pixelColor(x, y) != f.grund;
+        };
+        int rahmen = 0;
+        int textPixel = 0;
+        const int weit = 8 * rand;
+        for (int y = pixel.top() - weit; y <= pixel.bottom() + weit; ++y) {
+            for (int x = pixel.left() - weit; x <= pixel.right() + weit; ++x) {
+                if (!mit.rect().contains(x, y)) {
+                    continue;
+                }
+                textPixel += text(x, y) ? 1 : 0;
+                if (mit.pixel(x, y) == ohne.pixel(x, y)) {
+                    continue;
+                }
+                ++rahmen;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        ASSERT_FALSE(text(x + dx, y + dy))
+                            << "the frame at (" << x << ", " << y << ") touches the text";
+                    }
+                }
+            }
+        }
+        EXPECT_GT(textPixel, 0) << "no text seen";
+        EXPECT_GT(rahmen, 0) << "no frame seen";
+    }
+}
+
 } // namespace
 } // namespace quirlex::test

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -19,6 +20,7 @@ namespace {
 struct Ereignis {
     QAccessible::Event art;
     QPointer<QObject> von;
+    QString name; // as it was when the event came
 };
 
 std::vector<Ereignis>& ereignisse() {
@@ -27,7 +29,25 @@ std::vector<Ereignis>& ereignisse() {
 }
 
 void merke(QAccessibleEvent* event) {
-    ereignisse().push_back({event->type(), event->object()});
+    QAccessibleInterface* iface = event->accessibleInterface();
+    QString name = iface != nullptr ? iface->text(QAccessible::Name) : QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        name = static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+    }
+#endif
+    ereignisse().push_back({event->type(), event->object(), name});
+}
+
+// An announcement: Qt's own event since 6.8, before that a notification that appears.
+bool istAnsage(const Ereignis& e) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return e.art == QAccessible::Announcement;
+#else
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(e.von);
+    return e.art == QAccessible::ObjectShow && iface != nullptr &&
+           iface->role() == QAccessible::Notification;
+#endif
 }
 
 // A screen reader's view: what the update handler hears and what the interfaces say.
@@ -72,7 +92,8 @@ TEST_F(WindowAccessibility, EveryControlHasAGermanNameAndValue) {
         QAccessible::Role rolle;
     } const faelle[] = {
         {atom(5), QStringLiteral("Kärtchen 2, im Regal"), QStringLiteral("2"), QAccessible::Button},
-        {atom(2), QStringLiteral("Kärtchen (, im Regal"), QStringLiteral("("), QAccessible::Button},
+        {atom(2), QStringLiteral("Kärtchen Klammer auf, im Regal"), QStringLiteral("("),
+         QAccessible::Button},
         {btom(3), QStringLiteral("Feld 4, leer"), QString(), QAccessible::Cell},
         {ergebnis(), QStringLiteral("Zielwert 15"), QStringLiteral("15"), QAccessible::StaticText},
     };
@@ -124,7 +145,9 @@ TEST_F(WindowAccessibility, TheOfferedTestAndTheEndOfTheGameAreAnnounced) {
     for (const char c : std::string_view("(2+3)*(4-1)")) {
         QTest::keyClick(handle(), c);
     }
-    EXPECT_EQ(text(ergebnis(), QAccessible::Description), "Term testen möglich");
+    // Screen readers read no description of a label, so the name says it.
+    EXPECT_EQ(text(ergebnis(), QAccessible::Name), "Zielwert 15, Term testen möglich");
+    EXPECT_EQ(text(ergebnis(), QAccessible::Description), "Enter testet den Term");
     EXPECT_TRUE(gehoert(QAccessible::DescriptionChanged, ergebnis()));
     ereignisse().clear();
     taste(Qt::Key_Return);
@@ -133,6 +156,83 @@ TEST_F(WindowAccessibility, TheOfferedTestAndTheEndOfTheGameAreAnnounced) {
     EXPECT_TRUE(gehoert(QAccessible::DescriptionChanged, ergebnis()));
     EXPECT_TRUE(gehoert(QAccessible::StateChanged, atom(0))) << "the tiles are disabled";
     EXPECT_TRUE(sicht(atom(0))->state().disabled);
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+TEST_F(WindowAccessibility, AnAnnouncementIsQtsAnnouncement) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    taste(Qt::Key_Space);
+    std::vector<QString> gesagt;
+    for (const Ereignis& e : ereignisse()) {
+        if (istAnsage(e)) {
+            gesagt.push_back(e.name);
+        }
+    }
+    EXPECT_EQ(gesagt, std::vector<QString>{"Kärtchen 3 in Feld 1"});
+}
+#else
+// What the game announces appears as a notification in a status bar, which Orca speaks at
+// once and without a role name; a name change, Qt 6.4 sends without the name.
+TEST_F(WindowAccessibility, AnAnnouncementAppearsAsANotificationOfAStatusBar) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    taste(Qt::Key_Space);
+    std::vector<Ereignis> angezeigt;
+    for (const Ereignis& e : ereignisse()) {
+        if (istAnsage(e)) {
+            angezeigt.push_back(e);
+        }
+    }
+    ASSERT_EQ(angezeigt.size(), 1U);
+    EXPECT_EQ(angezeigt[0].name, "Kärtchen 3 in Feld 1");
+    QAccessibleInterface* meldung = QAccessible::queryAccessibleInterface(angezeigt[0].von);
+    ASSERT_NE(meldung, nullptr);
+    EXPECT_EQ(meldung->role(), QAccessible::Notification);
+    ASSERT_NE(meldung->parent(), nullptr);
+    EXPECT_EQ(meldung->parent()->role(), QAccessible::StatusBar);
+    EXPECT_FALSE(meldung->state().focusable);
+    auto* widget = qobject_cast<QWidget*>(angezeigt[0].von);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->isVisible()) << "nothing of it shows in the window";
+}
+#endif
+
+// Qt 6.4 gives a menu item that opens a submenu no role or state that says so.
+TEST_F(WindowAccessibility, AnItemThatOpensASubmenuIsAnnouncedAsOne) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    const auto untermenues = [] {
+        int n = 0;
+        for (const Ereignis& e : ereignisse()) {
+            n += istAnsage(e) && e.name == "Einstellungen, Untermenü" ? 1 : 0;
+        }
+        return n;
+    };
+    taste(Qt::Key_F10);
+    QTest::qWait(20);
+    EXPECT_EQ(untermenues(), 0) << "Neues Spiel opens none";
+    window_->menuBar()->setActiveAction(action("MEinstellungen"));
+    QTest::qWait(20);
+    EXPECT_EQ(untermenues(), 1);
+    window_->menuBar()->setActiveAction(action("MEinstellungen"));
+    QTest::qWait(20);
+    EXPECT_EQ(untermenues(), 1) << "said once while it stays highlighted";
+    taste(Qt::Key_Escape);
+}
+
+// After the menu, a message box or the input box, Qt names the board; the player is on the
+// framed control, so that is named after it.
+TEST_F(WindowAccessibility, TheFramedControlIsNamedWhenTheFocusComesBack) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    taste(Qt::Key_Right);
+    taste(Qt::Key_F10);
+    ereignisse().clear();
+    taste(Qt::Key_Escape);
+    QTest::qWait(20);
+    ASSERT_TRUE(gehoert(QAccessible::Focus, control(QStringLiteral("Atom0"))->parentWidget()))
+        << "Qt's own event for the board";
+    ASSERT_FALSE(ereignisse().empty());
+    const Ereignis& letztes = ereignisse().back();
+    EXPECT_EQ(letztes.art, QAccessible::Focus);
+    EXPECT_EQ(letztes.von, atom(1));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -225,15 +226,23 @@ TEST_F(WindowGame, InfoNamesTheAuthorWithUmlauts) {
     expectPlainMessageBoxes(answerer);
 }
 
-TEST_F(WindowGame, DecimalPlacesStartANewGame) {
+TEST_F(WindowGame, DecimalPlacesStartANewGameAndCarryTheCheckMark) {
+    const auto geprueft = [this] {
+        return std::pair{action("M0")->isChecked(), action("M1")->isChecked()};
+    };
+    EXPECT_EQ(geprueft(), std::pair(true, false));
     dragToSlot(0, 0);
     action("M1")->trigger();
     EXPECT_EQ(window_->puzzle().stand().Stellen, 1);
     EXPECT_EQ(atom(0)->pos(), QPoint(56, 72));
+    EXPECT_EQ(geprueft(), std::pair(false, true));
+    action("M1")->trigger(); // the checked choice again stays checked
+    EXPECT_EQ(geprueft(), std::pair(false, true));
     dragToSlot(0, 0);
     action("M0")->trigger();
     EXPECT_EQ(window_->puzzle().stand().Stellen, 0);
     EXPECT_EQ(atom(0)->pos(), QPoint(56, 72));
+    EXPECT_EQ(geprueft(), std::pair(true, false));
     EXPECT_EQ(window_->windowTitle(), "Quirlex");
 }
 

@@ -3,6 +3,7 @@
 
 #include "ModalAnswerer.h"
 #include "WindowFixture.h"
+#include "ui/FocusFrame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,10 +29,10 @@ void tippe(QWindow* fenster, const char* text) {
 }
 
 QWidget* frameOn(const QMainWindow& window) {
-    auto* rahmen = window.findChild<QWidget*>(QStringLiteral("Fokusrahmen"));
+    auto* rahmen = window.findChild<ui::FocusFrame*>(QStringLiteral("Fokusrahmen"));
     EXPECT_NE(rahmen, nullptr);
     EXPECT_TRUE(rahmen != nullptr && rahmen->isVisible());
-    return rahmen != nullptr ? rahmen->parentWidget() : nullptr;
+    return rahmen != nullptr ? rahmen->control() : nullptr;
 }
 
 TEST_F(WindowKeys, ATypedTermFillsTheRowAndEnterSolvesIt) {
@@ -79,6 +80,38 @@ TEST_F(WindowKeys, TheFrameMovesWithADraggedTileAndLetsTheMouseThrough) {
     EXPECT_EQ(frameOn(*window_), btom(0));
 }
 
+// A typed beginning that waits for the next key shows, pale, where its tile will go.
+TEST_F(WindowKeys, WhatIsTypedShowsInTheNextFreeSlot) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    window_->setAtomCaption(atomShowing(0), "(-3)"); // "(" may now become "(-3)"
+    tippe(handle(), "3");
+    tippe(handle(), "(-");
+    EXPECT_EQ(btom(1)->text(), "(-");
+    EXPECT_TRUE(btom(1)->isVisible());
+    EXPECT_EQ(btom(0)->text(), "") << "a slot shows nothing of its own";
+    const QColor blass = btom(1)->palette().color(QPalette::WindowText);
+    EXPECT_NE(blass, atom(0)->palette().color(QPalette::Active, QPalette::WindowText))
+        << "it must not look like a tile";
+    druecke(handle(), Qt::Key_Backspace);
+    EXPECT_EQ(btom(1)->text(), "");
+    tippe(handle(), "(-3)");
+    EXPECT_EQ(atom(atomShowing(0))->pos(), btom(1)->pos());
+    EXPECT_EQ(btom(1)->text(), "");
+    EXPECT_EQ(btom(2)->text(), "");
+}
+
+// Without a bell that sounds, a refused key is seen: the frame blinks once.
+TEST_F(WindowKeys, ARefusedKeyMakesTheFrameBlink) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    auto* rahmen = window_->findChild<ui::FocusFrame*>(QStringLiteral("Fokusrahmen"));
+    ASSERT_NE(rahmen, nullptr);
+    ASSERT_TRUE(rahmen->isVisible());
+    tippe(handle(), "x");
+    EXPECT_FALSE(rahmen->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([rahmen] { return rahmen->isVisible(); }, 1000));
+    EXPECT_EQ(rahmen->control(), atom(0)) << "and stays where it was";
+}
+
 TEST_F(WindowKeys, F10OpensTheMenuAndEnterChoosesTheFirstItem) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
     druecke(handle(), Qt::Key_Space);
@@ -87,9 +120,10 @@ TEST_F(WindowKeys, F10OpensTheMenuAndEnterChoosesTheFirstItem) {
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MNeu"));
     druecke(handle(), Qt::Key_Return);
     EXPECT_EQ(atom(0)->pos(), QPoint(56, 72)) << "Neues Spiel put every tile home";
-    // The keys are the board's again, and the frame is where it was.
+    // The keys are the board's again, and the frame starts again on the first tile.
+    EXPECT_EQ(frameOn(*window_), atom(0));
     druecke(handle(), Qt::Key_Space);
-    EXPECT_EQ(atom(1)->pos(), btom(0)->pos());
+    EXPECT_EQ(atom(0)->pos(), btom(0)->pos());
 }
 
 TEST_F(WindowKeys, ArrowsOpenTheSubmenusOfTheMenuBarWithTheFirstItemHighlighted) {

@@ -221,14 +221,16 @@ void collect(const QList<QAction*>& actions, int tiefe, std::vector<Eintrag>& ou
         const QString alt = QKeySequence::mnemonic(a->text()).toString(QKeySequence::PortableText);
         out.push_back(
             {tiefe, a->objectName(), QString(a->text()).remove('&'), alt, a->shortcuts()});
-        EXPECT_FALSE(a->isCheckable()) << a->objectName().toStdString();
+        const std::string name = a->objectName().toStdString();
+        // Only the items that choose one of several values carry a check mark.
+        EXPECT_EQ(a->isCheckable(), name == "M0" || name == "M1") << name;
         if (a->menu() != nullptr) {
             collect(a->menu()->actions(), tiefe + 1, out);
         }
     }
 }
 
-TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndNoMarks) {
+TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndMarksOnlyOnChoices) {
     const QKeySequence strgN(Qt::CTRL | Qt::Key_N), h(Qt::Key_H), strgH(Qt::CTRL | Qt::Key_H),
         f1(Qt::Key_F1), strgQ(Qt::CTRL | Qt::Key_Q);
     const std::vector<Eintrag> erwartet{
