@@ -3,7 +3,7 @@
 
 #include "bench/BenchGame.h"
 #include "bench/BenchSummary.h"
-#include "game/Loeser.h"
+#include "solver/Loeser.h"
 #include "runtime/RandomSource.h"
 
 #include <algorithm>

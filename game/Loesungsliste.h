@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/Loeser.h"
+#include "solver/Loeser.h"
 
 #include <cstddef>
 #include <optional>

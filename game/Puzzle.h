@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/Einstellungen.h"
-#include "game/Loeser.h"
+#include "solver/Loeser.h"
 #include "game/Steuerelement.h"
 #include "game/Tastatur.h"
 #include "term/Term.h"

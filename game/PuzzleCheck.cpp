@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/Board.h"
-#include "game/GleicherWert.h"
+#include "term/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 

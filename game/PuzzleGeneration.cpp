@@ -3,7 +3,7 @@
 
 #include "game/Board.h"
 #include "game/Draws.h"
-#include "game/GleicherWert.h"
+#include "term/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"

@@ -3,9 +3,9 @@
 
 #include "game/Board.h"
 #include "game/Layout.h"
-#include "game/Loeser.h"
+#include "solver/Loeser.h"
 #include "game/Puzzle.h"
-#include "game/Tipp.h"
+#include "solver/Tipp.h"
 
 #include <array>
 #include <optional>

@@ -3,8 +3,8 @@
 
 #include "GameFixture.h"
 #include "Raetselfolge.h"
-#include "game/GleicherWert.h"
-#include "game/Loeser.h"
+#include "term/GleicherWert.h"
+#include "solver/Loeser.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameFixture.h"
-#include "game/GleicherWert.h"
+#include "term/GleicherWert.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

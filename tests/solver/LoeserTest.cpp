@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Loeser.h"
+#include "solver/Loeser.h"
 
 #include "Raetselfolge.h"
-#include "game/GleicherWert.h"
+#include "term/GleicherWert.h"
 #include "runtime/NumberText.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Tipp.h"
+#include "solver/Tipp.h"
 
 #include <gtest/gtest.h>
 #include <optional>
