@@ -6,15 +6,32 @@
 #include "game/Board.h"
 #include "game/Layout.h"
 #include "runtime/NumberText.h"
+#include "runtime/Uhr.h"
 
 #include <utility>
 
 namespace quirlex {
+namespace {
+
+Uhr& systemUhr() {
+    static SystemUhr uhr;
+    return uhr;
+}
+
+} // namespace
 
 Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
-    : board_(board), zufall_(zufall), autor_(std::move(autor)) {}
+    : Puzzle(board, zufall, std::move(autor), systemUhr()) {}
 
-void Puzzle::Start(const Einstellungen& einstellungen) {
+Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr)
+    : board_(board), zufall_(zufall), autor_(std::move(autor)), uhr_(uhr) {}
+
+void Puzzle::Start(const Einstellungen& einstellungen, Statistik statistik) {
+    statistik_ = std::move(statistik);
+    // Today's daily puzzle, ended in an earlier run, can be shared from the start.
+    if (const auto heute = uhr_.ortszeit().datum; statistik_.tagesergebnis(heute)) {
+        ergebnisTag_ = heute;
+    }
     stand_.MaxBetrag = einstellungen.MaxBetrag;
     stand_.Stellen = einstellungen.Stellen;
     stand_.Geloest = 0;
@@ -43,6 +60,7 @@ void Puzzle::SpielBeenden() {
     board_.setMTippEnabled(false);
     TestAnbieten(false);
     laeuft_ = false;
+    BerichtAnbieten();
     BoardBeschreiben();
 }
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "game/Einstellungen.h"
-#include "solver/Loeser.h"
+#include "game/Spielbericht.h"
+#include "game/Statistik.h"
 #include "game/Steuerelement.h"
 #include "game/Tastatur.h"
+#include "solver/Loeser.h"
 #include "term/Term.h"
 
 #include <array>
@@ -20,6 +22,7 @@ namespace quirlex {
 
 class Board;
 class RandomSource;
+class Uhr;
 
 // The buttons and keys that a tile's mouse event reports; the game reads neither.
 enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
@@ -53,11 +56,13 @@ struct Spielstand {
 class Puzzle {
 public:
     Puzzle(Board& board, RandomSource& zufall, Autor autor);
+    // With the clock that times the games and dates the journal; tests script it.
+    Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr);
 
     // Start-up: the settings, as remembered or the defaults, then the first game. Call
     // once, before the window is first shown. The settings are valid values (see
-    // einstellungenAus).
-    void Start(const Einstellungen& einstellungen = {});
+    // einstellungenAus); the statistics are those of the journal of earlier games.
+    void Start(const Einstellungen& einstellungen = {}, Statistik statistik = {});
 
     void NeuesSpiel();
 
@@ -82,6 +87,12 @@ public:
     void M1();
     void MInfo();
     void MEnde();
+    // The statistics of every ended game, and a reset of them (PuzzleJournal.cpp).
+    void MStatistik();
+    // The day's result of the daily puzzle to the clipboard; only once it has ended.
+    void MErgebnisKopieren();
+    // Every winning row of the puzzle; only once the game has ended.
+    void MLoesungen();
 
     // Keyboard play: a key of the board, and text typed on it (UTF-8), one call per key.
     // Both do nothing while the mouse holds a tile.
@@ -102,6 +113,10 @@ private:
     void SpielBeenden();
     void LoesungZeigen();
     void EinstellungenMerken();
+    // The ended game into the statistics and to the board's journal, before SpielBeenden.
+    void SpielBerichten(Ausgang ausgang);
+    // Enables "Ergebnis kopieren" and "Lösungen" as the state of the game allows.
+    void BerichtAnbieten();
 
     // Keyboard play (PuzzleKeys.cpp, PuzzleDescription.cpp).
     struct Fokus {
@@ -149,6 +164,17 @@ private:
     std::string ziel_;
     // The winning rows of the current puzzle, worked out by its first hint.
     std::optional<std::vector<Reihe>> loesungen_;
+
+    // The journal of the current game and of those before (PuzzleJournal.cpp).
+    Uhr& uhr_;
+    Statistik statistik_;
+    std::string code_;                               // the current puzzle's code
+    std::optional<std::chrono::year_month_day> tag_; // the current daily puzzle's date
+    std::int64_t beginn_ = 0;                        // the clock's seconds at the deal
+    int tipps_ = 0;                                  // hints taken in the current game
+    std::optional<Reihe> gewonnen_;                  // the row that won the last game
+    // The date of the daily puzzle whose result "Ergebnis kopieren" shares.
+    std::optional<std::chrono::year_month_day> ergebnisTag_;
 };
 
 } // namespace quirlex

@@ -31,6 +31,7 @@ void Puzzle::TermTesten() {
         board_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
         ++stand_.Geloest;
         ++stand_.Spiele;
+        SpielBerichten(Ausgang::Geloest);
         SpielBeenden();
         return;
     } else {
@@ -42,6 +43,7 @@ void Puzzle::TermTesten() {
         board_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
         LoesungZeigen();
         ++stand_.Spiele;
+        SpielBerichten(Ausgang::Gezeigt);
         SpielBeenden();
     }
 }

@@ -8,6 +8,7 @@
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"
 #include "runtime/RandomSource.h"
+#include "runtime/Uhr.h"
 
 #include <array>
 #include <string>
@@ -48,6 +49,9 @@ void Puzzle::NeuesSpiel() {
     ziel_ = wertText(stand_.Raetsel);
     board_.setErgebnisCaption(ziel_);
     Austeilen();
+    beginn_ = uhr_.sekunden();
+    tipps_ = 0;
+    BerichtAnbieten();
     BoardBeschreiben();
 }
 

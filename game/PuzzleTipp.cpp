@@ -31,6 +31,7 @@ void Puzzle::Tipp() {
     if (!zug) {
         return;
     }
+    ++tipps_;
     if (zug->slot >= 0) {
         Tragen(zug->atom, board_.slotLeft(zug->slot), board_.slotTop(zug->slot));
     } else {

@@ -32,6 +32,10 @@ MenuItems buildMenuTree(QMenuBar& bar) {
     menu.mNeu = addItem(bar, "MNeu", "Neues Spiel");
     menu.mTest = addItem(bar, "MTest", "Term testen");
     menu.mTipp = addItem(bar, "MTipp", "Tipp");
+    QMenu* raetsel = addSubmenu(bar, "MRaetsel", "Rätsel");
+    menu.mErgebnis = addItem(*raetsel, "MErgebnis", "Ergebnis kopieren");
+    menu.mLoesungen = addItem(*raetsel, "MLoesungen", "Lösungen");
+    menu.mStatistik = addItem(bar, "MStatistik", "Statistik");
     QMenu* einstellungen = addSubmenu(bar, "MEinstellungen", "Einstellungen");
     menu.mMax = addItem(*einstellungen, "MMax", "Maximum");
     QMenu* stellen = addSubmenu(*einstellungen, "MStellen", "Dezimalstellen");

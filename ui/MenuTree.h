@@ -13,6 +13,9 @@ struct MenuItems {
     QAction* mNeu;
     QAction* mTest;
     QAction* mTipp;
+    QAction* mErgebnis;
+    QAction* mLoesungen;
+    QAction* mStatistik;
     QAction* mMax;
     QAction* m0;
     QAction* m1;

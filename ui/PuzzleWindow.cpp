@@ -8,15 +8,21 @@
 #include "ui/Dialogs.h"
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
+#include "ui/SolutionsDialog.h"
+#include "ui/StatisticsDialog.h"
 #include "ui/Twips.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStringList>
 
 namespace quirlex::ui {
 namespace {
@@ -62,7 +68,8 @@ constexpr Qt::WindowFlags FensterArt = Qt::Window | Qt::CustomizeWindowHint | Qt
 
 PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     : QMainWindow(parent, FensterArt), board_(new BoardWidget(this)),
-      menu_(buildMenuTree(*menuBar())), puzzle_(*this, zufall, std::move(autor)) {
+      menu_(buildMenuTree(*menuBar())), journal_(journalPath()),
+      puzzle_(*this, zufall, std::move(autor)) {
     setWindowTitle(ProgrammTitel);
     // The board hangs below the menu bar, so the bar stays inside the window everywhere.
     menuBar()->setNativeMenuBar(false);
@@ -72,7 +79,7 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     bindKeys();
     bindMenu();
     board_->setFocus();
-    puzzle_.Start(settings_.read());
+    puzzle_.Start(settings_.read(), readJournal());
 }
 
 void PuzzleWindow::bindTiles() {
@@ -108,6 +115,9 @@ void PuzzleWindow::bindMenu() {
     connect(menu_.mNeu, &QAction::triggered, this, [this] { puzzle_.MNeu(); });
     connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
     connect(menu_.mTipp, &QAction::triggered, this, [this] { puzzle_.MTipp(); });
+    connect(menu_.mErgebnis, &QAction::triggered, this, [this] { puzzle_.MErgebnisKopieren(); });
+    connect(menu_.mLoesungen, &QAction::triggered, this, [this] { puzzle_.MLoesungen(); });
+    connect(menu_.mStatistik, &QAction::triggered, this, [this] { puzzle_.MStatistik(); });
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
     connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
     connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
@@ -257,6 +267,78 @@ void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung
 
 void PuzzleWindow::saveSettings(const Einstellungen& einstellungen) {
     settings_.write(einstellungen);
+}
+
+Statistik PuzzleWindow::readJournal() {
+    Statistik statistik;
+    gelesen_ = journal_.read([&](const Spielbericht& bericht) { statistik.hinzufuegen(bericht); });
+    return statistik;
+}
+
+QString PuzzleWindow::journalNote() const {
+    const QString datei = QString::fromStdString(journal_.path().string());
+    QStringList saetze;
+    if (!gelesen_.lesbar) {
+        saetze << QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(datei);
+    } else if (gelesen_.uebersprungen == 1) {
+        saetze << QStringLiteral("Eine Zeile in %1 war nicht lesbar und fehlt hier.").arg(datei);
+    } else if (gelesen_.uebersprungen > 1) {
+        saetze << QStringLiteral("%1 Zeilen in %2 waren nicht lesbar und fehlen hier.")
+                      .arg(gelesen_.uebersprungen)
+                      .arg(datei);
+    }
+    if (schreibfehler_) {
+        saetze << QStringLiteral("Spiele dieser Sitzung konnten nicht in %1 gespeichert werden.")
+                      .arg(datei);
+    }
+    return saetze.join(QLatin1Char(' '));
+}
+
+void PuzzleWindow::recordGame(const Spielbericht& bericht) {
+    if (!journal_.append(bericht)) {
+        schreibfehler_ = true;
+    }
+}
+
+bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen) {
+    StatisticsDialog dialog(zahlen, journalNote(), this);
+    dialog.exec();
+    return dialog.resetChosen();
+}
+
+bool PuzzleWindow::askYesNo(std::string_view text, std::string_view title) {
+    return ui::askYesNo(this, fromUtf8(text), fromUtf8(title));
+}
+
+// No journal yet is a journal reset already.
+bool PuzzleWindow::resetJournal() {
+    std::error_code fehler;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(journal_.path(), fehler))) {
+        return !fehler;
+    }
+    if (!journal_.moveAside()) {
+        return false;
+    }
+    gelesen_ = {};
+    schreibfehler_ = false;
+    return true;
+}
+
+void PuzzleWindow::setMErgebnisEnabled(bool enabled) {
+    menu_.mErgebnis->setEnabled(enabled);
+}
+
+void PuzzleWindow::setMLoesungenEnabled(bool enabled) {
+    menu_.mLoesungen->setEnabled(enabled);
+}
+
+void PuzzleWindow::copyText(std::string_view text) {
+    QApplication::clipboard()->setText(fromUtf8(text));
+}
+
+void PuzzleWindow::showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) {
+    SolutionsDialog dialog(fromUtf8(title), zeilen, this);
+    dialog.exec();
 }
 
 } // namespace quirlex::ui

@@ -5,6 +5,7 @@
 
 #include "game/Board.h"
 #include "game/Puzzle.h"
+#include "ui/JournalFile.h"
 #include "ui/MenuTree.h"
 #include "ui/Settings.h"
 
@@ -65,15 +66,31 @@ public:
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void saveSettings(const Einstellungen& einstellungen) override;
 
+    void recordGame(const Spielbericht& bericht) override;
+    bool showStatistics(const Kennzahlen& zahlen) override;
+    bool askYesNo(std::string_view text, std::string_view title) override;
+    bool resetJournal() override;
+    void setMErgebnisEnabled(bool enabled) override;
+    void setMLoesungenEnabled(bool enabled) override;
+    void copyText(std::string_view text) override;
+    void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
+
 private:
     void bindTiles();
     void bindKeys();
     void bindMenu();
     QWidget* control(Steuerelement control) const;
+    Statistik readJournal();
+    QString journalNote() const;
 
     BoardWidget* board_;
     MenuItems menu_;
     SettingsFile settings_;
+    JournalFile journal_;
+    // What the statistics dialog says about the journal: lines that could not be read at
+    // start-up, and whether it could not be read or written.
+    JournalFile::Gelesen gelesen_;
+    bool schreibfehler_ = false;
     Puzzle puzzle_;
 };
 

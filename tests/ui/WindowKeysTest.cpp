@@ -97,10 +97,14 @@ TEST_F(WindowKeys, ArrowsOpenTheSubmenusOfTheMenuBar) {
     ModalAnswerer answerer;
     answerer.answer({ModalAnswerer::Action::Ok, QStringLiteral("3")});
     druecke(handle(), Qt::Key_F10);
-    // "Term testen" is skipped while it is disabled, "Tipp" is passed; reaching
-    // "Einstellungen" opens it.
+    // "Term testen" is skipped while it is disabled, "Tipp", "Rätsel" and "Statistik" are
+    // passed; reaching "Einstellungen" opens it.
     druecke(handle(), Qt::Key_Right);
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MTipp"));
+    druecke(handle(), Qt::Key_Right);
+    EXPECT_EQ(window_->menuBar()->activeAction(), action("MRaetsel"));
+    druecke(handle(), Qt::Key_Right);
+    EXPECT_EQ(window_->menuBar()->activeAction(), action("MStatistik"));
     druecke(handle(), Qt::Key_Right);
     ASSERT_NE(window_->menuBar()->activeAction(), nullptr);
     EXPECT_EQ(window_->menuBar()->activeAction()->text(), "Einstellungen");
