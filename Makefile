@@ -81,7 +81,10 @@ bench-build: deps
 	@$(call configure,build-bench,BENCH_BUILD_FLAGS)
 	@$(call compile,build-bench)
 
-STARTUP = ./build-bench/bench/startup/startup_compare 100 \
+# The game's window starts with an empty journal: a data folder without one. The window
+# benchmarks read none of the player's either.
+BENCH_DATA = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data
+STARTUP = $(BENCH_DATA) ./build-bench/bench/startup/startup_compare 100 \
 	./build-bench/bench/startup/startup_game ./build-bench/bench/startup/startup_bare
 
 BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
@@ -90,7 +93,7 @@ BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=tru
 # Every benchmark runs, also after one that misses its target; then the run fails.
 bench: bench-build
 	@./build-bench/bench/quirlex_bench $(BENCH_FLAGS); term=$$?; \
-	QT_QPA_PLATFORM=offscreen ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
+	QT_QPA_PLATFORM=offscreen $(BENCH_DATA) ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
 	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); offscreen=$$?; \
 	echo "== start-up, X server (Xvfb)"; xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP); x=$$?; \
 	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ]; then \

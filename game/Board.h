@@ -94,7 +94,7 @@ public:
     virtual void setMErgebnisEnabled(bool enabled) = 0;
     virtual void setMLoesungenEnabled(bool enabled) = 0;
     // The text on the clipboard.
-    virtual void copyText(std::string_view text) = 0;
+    virtual void setClipboardText(std::string_view text) = 0;
     // Modal: a list of rows under a title, one row a line. Returns when closed.
     virtual void showSolutions(std::string_view title,
                                const std::vector<Loesungszeile>& zeilen) = 0;

@@ -87,7 +87,7 @@ public:
     bool resetJournal() override;
     void setMErgebnisEnabled(bool enabled) override { mErgebnisEnabled_ = enabled; }
     void setMLoesungenEnabled(bool enabled) override { mLoesungenEnabled_ = enabled; }
-    void copyText(std::string_view text) override { zwischenablage_ = text; }
+    void setClipboardText(std::string_view text) override { zwischenablage_ = text; }
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
     // The pointer, in board twips. A move is delivered to the tile holding the capture, or

@@ -9,7 +9,9 @@ namespace quirlex {
 namespace {
 
 std::string zweiStellen(unsigned zahl) {
-    return (zahl < 10 ? "0" : "") + integerText(zahl);
+    std::string text(zahl < 10 ? 1 : 0, '0');
+    text += integerText(zahl);
+    return text;
 }
 
 std::string anzahl(std::int64_t n, const char* einzahl, const char* mehrzahl) {

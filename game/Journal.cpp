@@ -4,8 +4,10 @@
 #include "game/Journal.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace quirlex {
 namespace {
@@ -24,13 +26,41 @@ constexpr int MaxVersatzMinuten = 18 * 60;
 constexpr std::string_view PruefFeld = " pruef=";
 constexpr std::size_t PruefStellen = 8;
 
-// FNV-1a, 32 bits: enough to tell a damaged line from a whole one, cheap per byte.
-std::uint32_t pruefsumme(std::string_view text) noexcept {
-    std::uint32_t summe = 2166136261U;
-    for (const char zeichen : text) {
-        summe = (summe ^ static_cast<unsigned char>(zeichen)) * 16777619U;
+// FNV-1a's step over 64-bit words instead of bytes, eight times fewer dependent multiplies
+// per line, seeded with the length and finished with splitmix64's mixer, folded to 32 bits.
+// A change within one word always changes the 64-bit state: every step is a bijection.
+// Eight bytes as a little-endian number, whatever the machine, so that a file reads the
+// same everywhere.
+std::uint64_t wortAus(const unsigned char* bytes) noexcept {
+    std::uint64_t wort;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&wort, bytes, 8);
+    } else {
+        wort = 0;
+        for (int b = 7; b >= 0; --b) {
+            wort = (wort << 8) | bytes[b];
+        }
     }
-    return summe;
+    return wort;
+}
+
+std::uint32_t pruefsumme(std::string_view text) noexcept {
+    std::uint64_t summe = 0xcbf29ce484222325ULL ^ text.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        summe = (summe ^ wortAus(bytes + i)) * 0x100000001b3ULL;
+    }
+    if (i < text.size()) {
+        // The last word, filled up with zeros.
+        unsigned char rest[8] = {};
+        std::memcpy(rest, bytes + i, text.size() - i);
+        summe = (summe ^ wortAus(rest)) * 0x100000001b3ULL;
+    }
+    summe = (summe ^ (summe >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    summe = (summe ^ (summe >> 27)) * 0x94d049bb133111ebULL;
+    summe ^= summe >> 31;
+    return static_cast<std::uint32_t>(summe ^ (summe >> 32));
 }
 
 // Appends `zahl` with at least `stellen` digits, zeros in front. Precondition: zahl >= 0.
@@ -51,6 +81,13 @@ void datumText(std::string& text, const year_month_day& datum) {
     ziffern(text, static_cast<unsigned>(datum.day()), 2);
 }
 
+// Precondition: 1 <= monat <= 12.
+unsigned tageImMonat(int jahr, unsigned monat) noexcept {
+    constexpr unsigned Tage[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    return Tage[monat - 1] + (monat == 2 && schalt ? 1 : 0);
+}
+
 // Reads a line from left to right; every step either takes what it expects or fails, and
 // once failed the reader stays failed.
 class Leser {
@@ -66,13 +103,19 @@ public:
         }
     }
 
-    // Takes `text` if the rest begins with it.
+    // Takes `text` if the rest begins with it. Compared by hand: the words are a few
+    // characters long, shorter than a call of memcmp.
     bool nimm(std::string_view text) {
-        if (gut_ && rest_.starts_with(text)) {
-            rest_.remove_prefix(text.size());
-            return true;
+        if (!gut_ || rest_.size() < text.size()) {
+            return false;
         }
-        return false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (rest_[i] != text[i]) {
+                return false;
+            }
+        }
+        rest_.remove_prefix(text.size());
+        return true;
     }
 
     // The text up to the next space or the end.
@@ -85,10 +128,14 @@ public:
 
     // Exactly `stellen` digits, or 1 to `stellen` digits without a leading zero when
     // `fest` is false.
+    // The value is summed up while the digits are counted: ASCII digits only, whatever the
+    // locale, and no second pass as from_chars would take, which start-up would feel.
     std::int64_t zahl(int stellen, bool fest) {
         std::size_t n = 0;
+        std::int64_t wert = 0;
         while (n < rest_.size() && n < static_cast<std::size_t>(stellen) && rest_[n] >= '0' &&
                rest_[n] <= '9') {
+            wert = wert * 10 + (rest_[n] - '0');
             ++n;
         }
         const bool fuehrendeNull = !fest && n > 1 && rest_[0] == '0';
@@ -97,8 +144,6 @@ public:
             gut_ = false;
             return 0;
         }
-        std::int64_t wert = 0;
-        std::from_chars(rest_.data(), rest_.data() + n, wert);
         rest_.remove_prefix(n);
         return wert;
     }
@@ -109,13 +154,12 @@ public:
         const auto monat = static_cast<unsigned>(zahl(2, true));
         wort("-");
         const auto tag = static_cast<unsigned>(zahl(2, true));
-        const year_month_day datum{std::chrono::year{jahr}, std::chrono::month{monat},
-                                   std::chrono::day{tag}};
-        if (!gut_ || !datum.ok()) {
+        if (!gut_ || monat < 1 || monat > 12 || tag < 1 || tag > tageImMonat(jahr, monat)) {
             gut_ = false;
             return std::nullopt;
         }
-        return datum;
+        return year_month_day{std::chrono::year{jahr}, std::chrono::month{monat},
+                              std::chrono::day{tag}};
     }
 
     Ortszeit ortszeit() {
@@ -215,8 +259,17 @@ std::string journalZeile(const Spielbericht& bericht) {
 }
 
 std::optional<Spielbericht> journalZeileLesen(std::string_view zeile) {
-    if (zeile.size() >= MaxZeilenLaenge || zeile.size() < PruefFeld.size() + PruefStellen) {
+    Spielbericht bericht;
+    if (!journalZeileLesen(zeile, bericht)) {
         return std::nullopt;
+    }
+    return bericht;
+}
+
+bool journalZeileLesen(std::string_view zeile, Spielbericht& bericht) {
+    bericht.tag.reset();
+    if (zeile.size() >= MaxZeilenLaenge || zeile.size() < PruefFeld.size() + PruefStellen) {
+        return false;
     }
     const std::size_t pruefBeginn = zeile.size() - PruefStellen;
     const std::string_view hex = zeile.substr(pruefBeginn);
@@ -225,10 +278,9 @@ std::optional<Spielbericht> journalZeileLesen(std::string_view zeile) {
     const std::string_view inhalt = zeile.substr(0, pruefBeginn - PruefFeld.size());
     if (fehler != std::errc{} || hexEnde != hex.data() + hex.size() ||
         zeile.substr(inhalt.size(), PruefFeld.size()) != PruefFeld || summe != pruefsumme(inhalt)) {
-        return std::nullopt;
+        return false;
     }
     Leser leser(inhalt);
-    Spielbericht bericht;
     leser.wort("version=");
     leser.wort(Version);
     leser.wort(" ende=");
@@ -248,30 +300,28 @@ std::optional<Spielbericht> journalZeileLesen(std::string_view zeile) {
     leser.wort(" sekunden=");
     bericht.sekunden = leser.zahl(9, false);
     if (!leser.amEnde() || !codeSchreibbar(code) || (ausgang != Geloest && ausgang != Gezeigt)) {
-        return std::nullopt;
+        return false;
     }
-    bericht.code = code;
+    bericht.code.assign(code);
     bericht.ausgang = ausgang == Geloest ? Ausgang::Geloest : Ausgang::Gezeigt;
     const bool testsPassen = bericht.ausgang == Ausgang::Geloest
                                  ? bericht.tests >= 1 && bericht.tests <= 3
                                  : bericht.tests == 3;
-    if (!testsPassen || bericht.tipps > MaxTipps || bericht.sekunden > MaxSekunden) {
-        return std::nullopt;
-    }
-    return bericht;
+    return testsPassen && bericht.tipps <= MaxTipps && bericht.sekunden <= MaxSekunden;
 }
 
 std::size_t journalLesen(std::string_view inhalt,
                          const std::function<void(const Spielbericht&)>& besuch) {
     std::size_t uebersprungen = 0;
+    Spielbericht bericht; // one for every line, so that its code keeps its storage
     while (!inhalt.empty()) {
         const std::size_t ende = inhalt.find('\n');
         if (ende == std::string_view::npos) {
             ++uebersprungen; // torn by a crash: the newline that would end it never came
             break;
         }
-        if (const std::optional<Spielbericht> bericht = journalZeileLesen(inhalt.substr(0, ende))) {
-            besuch(*bericht);
+        if (journalZeileLesen(inhalt.substr(0, ende), bericht)) {
+            besuch(bericht);
         } else {
             ++uebersprungen;
         }

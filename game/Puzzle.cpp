@@ -26,12 +26,7 @@ Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
 Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr)
     : board_(board), zufall_(zufall), autor_(std::move(autor)), uhr_(uhr) {}
 
-void Puzzle::Start(const Einstellungen& einstellungen, Statistik statistik) {
-    statistik_ = std::move(statistik);
-    // Today's daily puzzle, ended in an earlier run, can be shared from the start.
-    if (const auto heute = uhr_.ortszeit().datum; statistik_.tagesergebnis(heute)) {
-        ergebnisTag_ = heute;
-    }
+void Puzzle::Start(const Einstellungen& einstellungen) {
     stand_.MaxBetrag = einstellungen.MaxBetrag;
     stand_.Stellen = einstellungen.Stellen;
     stand_.Geloest = 0;

@@ -61,8 +61,11 @@ public:
 
     // Start-up: the settings, as remembered or the defaults, then the first game. Call
     // once, before the window is first shown. The settings are valid values (see
-    // einstellungenAus); the statistics are those of the journal of earlier games.
-    void Start(const Einstellungen& einstellungen = {}, Statistik statistik = {});
+    // einstellungenAus).
+    void Start(const Einstellungen& einstellungen = {});
+    // The statistics of the earlier runs, read from the journal while this one started;
+    // the games that ended before join them. Once, at any time after Start.
+    void StatistikLaden(Statistik frueher);
 
     void NeuesSpiel();
 
@@ -168,6 +171,9 @@ private:
     // The journal of the current game and of those before (PuzzleJournal.cpp).
     Uhr& uhr_;
     Statistik statistik_;
+    // The games of this run until the earlier ones are loaded, which they then join.
+    std::vector<Spielbericht> sitzung_;
+    bool geladen_ = false;
     std::string code_;                               // the current puzzle's code
     std::optional<std::chrono::year_month_day> tag_; // the current daily puzzle's date
     std::int64_t beginn_ = 0;                        // the clock's seconds at the deal

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/Board.h"
-#include "term/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
+#include "term/GleicherWert.h"
 
 #include <string>
 

@@ -3,12 +3,12 @@
 
 #include "game/Board.h"
 #include "game/Draws.h"
-#include "term/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"
 #include "runtime/RandomSource.h"
 #include "runtime/Uhr.h"
+#include "term/GleicherWert.h"
 
 #include <array>
 #include <string>

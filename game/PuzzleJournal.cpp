@@ -27,10 +27,28 @@ void Puzzle::SpielBerichten(Ausgang ausgang) {
                                ausgang == Ausgang::Geloest ? stand_.Versuche + 1 : stand_.Versuche,
                                tipps_, std::max<std::int64_t>(0, uhr_.sekunden() - beginn_)};
     statistik_.hinzufuegen(bericht);
+    if (!geladen_) {
+        sitzung_.push_back(bericht);
+    }
     if (tag_) {
         ergebnisTag_ = tag_;
     }
     board_.recordGame(bericht);
+}
+
+void Puzzle::StatistikLaden(Statistik frueher) {
+    for (const Spielbericht& bericht : sitzung_) {
+        frueher.hinzufuegen(bericht);
+    }
+    statistik_ = std::move(frueher);
+    sitzung_.clear();
+    geladen_ = true;
+    // Today's daily puzzle, ended in an earlier run, can be shared.
+    if (const auto heute = uhr_.ortszeit().datum;
+        !ergebnisTag_ && statistik_.tagesergebnis(heute)) {
+        ergebnisTag_ = heute;
+    }
+    BerichtAnbieten();
 }
 
 void Puzzle::BerichtAnbieten() {
@@ -64,7 +82,7 @@ void Puzzle::MErgebnisKopieren() {
     }
     const std::string text =
         ergebnisText(*ergebnisTag_, *ergebnis, statistik_.tagesSerieBis(*ergebnisTag_));
-    board_.copyText(text);
+    board_.setClipboardText(text);
     board_.messageBox("Das Ergebnis ist in der Zwischenablage:\n" + text, Titel);
 }
 

@@ -3,8 +3,8 @@
 
 #include "game/Board.h"
 #include "game/Layout.h"
-#include "solver/Loeser.h"
 #include "game/Puzzle.h"
+#include "solver/Loeser.h"
 #include "solver/Tipp.h"
 
 #include <array>

@@ -60,29 +60,42 @@ void Statistik::hinzufuegen(const Spielbericht& bericht) {
         zahlen_.serie = 0;
     }
     if (bericht.tag) {
-        // emplace keeps the day's first game.
-        tage_.emplace(sys_days{*bericht.tag},
-                      Tagesergebnis{bericht.ausgang, bericht.tests, bericht.tipps});
+        // Only the day's first game counts.
+        const sys_days tag{*bericht.tag};
+        const auto stelle = tagSuchen(tag);
+        if (stelle == tage_.end() || stelle->tag != tag) {
+            tage_.insert(stelle, {tag, {bericht.ausgang, bericht.tests, bericht.tipps}});
+        }
     }
+}
+
+std::vector<Statistik::Tag>::const_iterator Statistik::tagSuchen(sys_days tag) const {
+    return std::lower_bound(tage_.begin(), tage_.end(), tag,
+                            [](const Tag& eintrag, sys_days t) { return eintrag.tag < t; });
 }
 
 std::optional<Tagesergebnis> Statistik::tagesergebnis(year_month_day tag) const {
-    const auto it = tage_.find(sys_days{tag});
-    if (it == tage_.end()) {
+    const auto stelle = tagSuchen(sys_days{tag});
+    if (stelle == tage_.end() || stelle->tag != sys_days{tag}) {
         return std::nullopt;
     }
-    return it->second;
+    return stelle->ergebnis;
 }
 
 std::int64_t Statistik::tagesSerieBis(year_month_day tag) const {
+    auto stelle = tagSuchen(sys_days{tag});
     std::int64_t serie = 0;
-    for (sys_days t{tag};; t -= days{1}) {
-        const auto it = tage_.find(t);
-        if (it == tage_.end() || it->second.ausgang != Ausgang::Geloest) {
-            return serie;
-        }
+    // Backwards over the sorted days while each is the day before the last and solved.
+    for (sys_days erwartet{tag}; stelle != tage_.end() && stelle->tag == erwartet &&
+                                 stelle->ergebnis.ausgang == Ausgang::Geloest;
+         erwartet -= days{1}) {
         ++serie;
+        if (stelle == tage_.begin()) {
+            break;
+        }
+        --stelle;
     }
+    return serie;
 }
 
 Kennzahlen Statistik::kennzahlen(year_month_day heute) const {
@@ -103,7 +116,7 @@ Kennzahlen Statistik::kennzahlen(year_month_day heute) const {
         vorher = tag;
     }
     // Today's puzzle still open keeps yesterday's streak alive.
-    zahlen.tagesSerie = tage_.contains(sys_days{heute})
+    zahlen.tagesSerie = tagesergebnis(heute)
                             ? tagesSerieBis(heute)
                             : tagesSerieBis(year_month_day{sys_days{heute} - days{1}});
     return zahlen;

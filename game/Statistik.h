@@ -8,7 +8,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -67,7 +66,14 @@ private:
     Kennzahlen zahlen_;
     std::vector<std::int64_t> zeitenOhneTipp_;
     std::vector<std::int64_t> zeitenMitTipp_;
-    std::map<std::chrono::sys_days, Tagesergebnis> tage_;
+    struct Tag {
+        std::chrono::sys_days tag;
+        Tagesergebnis ergebnis;
+    };
+    // The days of the daily puzzle, sorted, each once; kept as a vector because the games
+    // come in the order of their days nearly always, so each day is added at the end.
+    std::vector<Tag> tage_;
+    std::vector<Tag>::const_iterator tagSuchen(std::chrono::sys_days tag) const;
 };
 
 } // namespace quirlex

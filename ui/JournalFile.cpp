@@ -6,6 +6,7 @@
 #include "game/Journal.h"
 #include "runtime/NumberText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -76,8 +77,14 @@ std::filesystem::path journalPath() {
     return basis / "Quirlex" / "spiele.log";
 }
 
-JournalFile::Gelesen
-JournalFile::read(const std::function<void(const Spielbericht&)>& besuch) const {
+std::uint64_t JournalFile::size() const {
+    std::error_code fehler;
+    const std::uintmax_t groesse = std::filesystem::file_size(path_, fehler);
+    return fehler ? 0 : groesse;
+}
+
+JournalFile::Gelesen JournalFile::read(const std::function<void(const Spielbericht&)>& besuch,
+                                       std::uint64_t bis) const {
     Gelesen gelesen;
     // Non-blocking, so that a FIFO in the file's place does not hold up the start.
     const Datei datei(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -97,7 +104,8 @@ JournalFile::read(const std::function<void(const Spielbericht&)>& besuch) const 
     std::size_t rest = 0;   // the beginning of a line carried over from the last piece
     bool ueberlang = false; // inside a line too long to be read, until its newline
     for (;;) {
-        const ssize_t n = lies(datei.fd(), puffer.data() + rest, Stueck);
+        const ssize_t n = lies(datei.fd(), puffer.data() + rest,
+                               static_cast<std::size_t>(std::min<std::uint64_t>(Stueck, bis)));
         if (n < 0) {
             gelesen.lesbar = false;
             break;
@@ -107,6 +115,7 @@ JournalFile::read(const std::function<void(const Spielbericht&)>& besuch) const 
             gelesen.uebersprungen += (rest > 0 || ueberlang) ? 1 : 0;
             break;
         }
+        bis -= static_cast<std::uint64_t>(n);
         std::string_view text(puffer.data(), rest + static_cast<std::size_t>(n));
         if (ueberlang) {
             const std::size_t ende = text.find('\n');
@@ -162,7 +171,8 @@ std::optional<std::filesystem::path> JournalFile::moveAside() const {
     }
     for (int nummer = 1; nummer < 10'000; ++nummer) {
         std::filesystem::path ziel = path_;
-        ziel += "." + integerText(nummer);
+        ziel += ".";
+        ziel += integerText(nummer);
         if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, ziel.c_str(), RENAME_NOREPLACE) == 0) {
             return ziel;
         }

@@ -6,6 +6,7 @@
 #include "game/Spielbericht.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,10 +35,13 @@ public:
         std::size_t uebersprungen = 0; // lines that could not be read
         bool lesbar = true;            // false: the file exists but cannot be read
     };
-    // Every game in the file, in order, to `besuch`, in pieces of bounded size however long
-    // a line or the file is. A missing file has no games; a directory or another thing
-    // that is no regular file counts as unreadable.
-    Gelesen read(const std::function<void(const Spielbericht&)>& besuch) const;
+    // Every game in the first `bis` bytes of the file, in order, to `besuch`, in pieces of
+    // bounded size however long a line or the file is. A missing file has no games; a
+    // directory or another thing that is no regular file counts as unreadable.
+    Gelesen read(const std::function<void(const Spielbericht&)>& besuch,
+                 std::uint64_t bis = UINT64_MAX) const;
+    // The file's size in bytes now; 0 when there is none.
+    std::uint64_t size() const;
 
     // Appends the game's line, creating the folder and the file as needed. False when the
     // line is not wholly on disk (no permission, a full disk, no regular file there).

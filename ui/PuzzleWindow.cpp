@@ -14,12 +14,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStringList>
@@ -79,7 +81,8 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     bindKeys();
     bindMenu();
     board_->setFocus();
-    puzzle_.Start(settings_.read(), readJournal());
+    puzzle_.Start(settings_.read());
+    loadJournal();
 }
 
 void PuzzleWindow::bindTiles() {
@@ -115,9 +118,15 @@ void PuzzleWindow::bindMenu() {
     connect(menu_.mNeu, &QAction::triggered, this, [this] { puzzle_.MNeu(); });
     connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
     connect(menu_.mTipp, &QAction::triggered, this, [this] { puzzle_.MTipp(); });
-    connect(menu_.mErgebnis, &QAction::triggered, this, [this] { puzzle_.MErgebnisKopieren(); });
+    connect(menu_.mErgebnis, &QAction::triggered, this, [this] {
+        awaitJournal();
+        puzzle_.MErgebnisKopieren();
+    });
     connect(menu_.mLoesungen, &QAction::triggered, this, [this] { puzzle_.MLoesungen(); });
-    connect(menu_.mStatistik, &QAction::triggered, this, [this] { puzzle_.MStatistik(); });
+    connect(menu_.mStatistik, &QAction::triggered, this, [this] {
+        awaitJournal();
+        puzzle_.MStatistik();
+    });
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
     connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
     connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
@@ -269,10 +278,28 @@ void PuzzleWindow::saveSettings(const Einstellungen& einstellungen) {
     settings_.write(einstellungen);
 }
 
-Statistik PuzzleWindow::readJournal() {
-    Statistik statistik;
-    gelesen_ = journal_.read([&](const Spielbericht& bericht) { statistik.hinzufuegen(bericht); });
-    return statistik;
+void PuzzleWindow::loadJournal() {
+    // The lines there now are the earlier runs'; this run's own come after them.
+    const std::uint64_t bis = journal_.size();
+    laden_ = std::async(std::launch::async, [this, bis] {
+        auto statistik = std::make_shared<Statistik>();
+        const JournalFile::Gelesen gelesen = journal_.read(
+            [&statistik](const Spielbericht& bericht) { statistik->hinzufuegen(bericht); }, bis);
+        QMetaObject::invokeMethod(
+            this,
+            [this, statistik, gelesen] {
+                gelesen_ = gelesen;
+                puzzle_.StatistikLaden(std::move(*statistik));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PuzzleWindow::awaitJournal() {
+    if (laden_.valid()) {
+        laden_.get();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }
 
 QString PuzzleWindow::journalNote() const {
@@ -332,7 +359,7 @@ void PuzzleWindow::setMLoesungenEnabled(bool enabled) {
     menu_.mLoesungen->setEnabled(enabled);
 }
 
-void PuzzleWindow::copyText(std::string_view text) {
+void PuzzleWindow::setClipboardText(std::string_view text) {
     QApplication::clipboard()->setText(fromUtf8(text));
 }
 

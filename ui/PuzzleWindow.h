@@ -9,6 +9,8 @@
 #include "ui/MenuTree.h"
 #include "ui/Settings.h"
 
+#include <future>
+
 #include <QMainWindow>
 
 namespace quirlex {
@@ -72,7 +74,7 @@ public:
     bool resetJournal() override;
     void setMErgebnisEnabled(bool enabled) override;
     void setMLoesungenEnabled(bool enabled) override;
-    void copyText(std::string_view text) override;
+    void setClipboardText(std::string_view text) override;
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
 private:
@@ -80,7 +82,12 @@ private:
     void bindKeys();
     void bindMenu();
     QWidget* control(Steuerelement control) const;
-    Statistik readJournal();
+    // Reads the journal's lines of the earlier runs on a thread of its own, so that a long
+    // journal holds up neither the start nor the first game; the statistics reach the game
+    // when they are complete.
+    void loadJournal();
+    // Waits until they have, for a menu item that shows them.
+    void awaitJournal();
     QString journalNote() const;
 
     BoardWidget* board_;
@@ -92,6 +99,8 @@ private:
     JournalFile::Gelesen gelesen_;
     bool schreibfehler_ = false;
     Puzzle puzzle_;
+    // Last, so that it is the first to go: the reading has ended before anything it uses.
+    std::future<void> laden_;
 };
 
 } // namespace quirlex::ui

@@ -97,10 +97,10 @@ TEST_F(Journal, TheStatisticsGoOnFromTheJournalAndAResetAsksFirst) {
     Statistik frueher;
     frueher.hinzufuegen(frueheresSpiel(Ausgang::Geloest, std::nullopt));
     frueher.hinzufuegen(frueheresSpiel(Ausgang::Gezeigt, std::nullopt));
-    skript::versuch(zufall, skript::Beispiel);
-    skript::austeilen(zufall, skript::Reihenfolge);
-    puzzle.Start({}, frueher);
+    starte();
+    // A game that ends before the journal is read joins its games once it is.
     ASSERT_TRUE(teste(Loesung));
+    puzzle.StatistikLaden(frueher);
 
     board.answerStatistics(true); // "Zurücksetzen", then "Nein"
     board.answerYesNo(false);
@@ -111,6 +111,7 @@ TEST_F(Journal, TheStatisticsGoOnFromTheJournalAndAResetAsksFirst) {
     EXPECT_EQ(board.statisticsShown()[0].spiele, 3);
     EXPECT_EQ(board.statisticsShown()[0].imTest, (std::array<std::int64_t, 3>{1, 0, 1}));
     EXPECT_EQ(board.statisticsShown()[0].serie, 1);
+    EXPECT_EQ(board.statisticsShown()[0].laengsteSerie, 1);
     EXPECT_EQ(board.statisticsShown()[1], board.statisticsShown()[0]);
     EXPECT_EQ(board.statisticsShown()[2], Kennzahlen{});
     EXPECT_EQ(board.journalResets(), 1);
@@ -141,9 +142,9 @@ TEST_F(Journal, TodaysDailyResultFromTheJournalCanBeShared) {
     Statistik frueher;
     frueher.hinzufuegen(frueheresSpiel(Ausgang::Geloest, 2026y / 12 / 20));
     frueher.hinzufuegen(frueheresSpiel(Ausgang::Geloest, 2026y / 12 / 21));
-    skript::versuch(heute.zufall, skript::Beispiel);
-    skript::austeilen(heute.zufall, skript::Reihenfolge);
-    heute.puzzle.Start({}, frueher);
+    heute.starte();
+    EXPECT_FALSE(heute.board.mErgebnisEnabled());
+    heute.puzzle.StatistikLaden(frueher);
     EXPECT_TRUE(heute.board.mErgebnisEnabled());
     ASSERT_TRUE(heute.board.chooseErgebnisKopieren());
     const std::string text =

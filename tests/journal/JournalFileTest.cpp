@@ -207,6 +207,22 @@ TEST(JournalFileTest, ADeviceThatIsFullIsNoJournal) {
     EXPECT_FALSE(journal.append(spiel(1)));
 }
 
+// The game reads what earlier runs left while its own first games may already be added.
+TEST(JournalFileTest, ReadsOnlyTheBytesThatWereThereAtTheStart) {
+    const TempDir dir;
+    const JournalFile journal(dir.path() / "spiele.log");
+    EXPECT_EQ(journal.size(), 0U);
+    ASSERT_TRUE(journal.append(spiel(1)));
+    const std::uint64_t bis = journal.size();
+    EXPECT_EQ(bis, journalZeile(spiel(1)).size());
+    ASSERT_TRUE(journal.append(spiel(2)));
+    std::vector<std::int64_t> sekunden;
+    const JournalFile::Gelesen gelesen =
+        journal.read([&](const Spielbericht& b) { sekunden.push_back(b.sekunden); }, bis);
+    EXPECT_EQ(sekunden, std::vector<std::int64_t>{1});
+    EXPECT_EQ(gelesen.uebersprungen, 0U);
+}
+
 TEST(JournalFileTest, MovingAsideRenamesAndReplacesNothing) {
     const TempDir dir;
     const JournalFile journal(dir.path() / "spiele.log");
