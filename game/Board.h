@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/Einstellungen.h"
+#include "game/Schwierigkeit.h"
 #include "game/Steuerelement.h"
 
 #include <optional>
@@ -74,6 +75,11 @@ public:
     // The settings as the player last chose them, kept for the next start. Keeping them
     // may fail; the game goes on all the same.
     virtual void saveSettings(const Einstellungen& einstellungen) = 0;
+
+    // Puts the text on the desktop's clipboard.
+    virtual void setClipboardText(std::string_view text) = 0;
+    // The submenu "Schwierigkeit" marks the class in force, and only it.
+    virtual void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) = 0;
 };
 
 } // namespace quirlex

@@ -79,6 +79,10 @@ public:
     void beep() override { ++piepser_; }
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void saveSettings(const Einstellungen& einstellungen) override;
+    void setClipboardText(std::string_view text) override { zwischenablage_ = text; }
+    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override {
+        schwierigkeit_ = schwierigkeit;
+    }
 
     // The pointer, in board twips. A move is delivered to the tile holding the capture, or
     // without buttons held to the topmost tile under the pointer; press and release act at
@@ -133,6 +137,9 @@ public:
     const Beschreibung& description(Steuerelement control) const;
     // Every saving of the settings, in order.
     const std::vector<Einstellungen>& savedSettings() const noexcept { return gespeichert_; }
+    const std::string& clipboardText() const noexcept { return zwischenablage_; }
+    // The class that the submenu marks; nothing before the game marks one.
+    std::optional<Schwierigkeit> schwierigkeitChecked() const noexcept { return schwierigkeit_; }
 
 private:
     struct Atom {
@@ -175,6 +182,8 @@ private:
     int piepser_ = 0;
     std::array<Beschreibung, 2 * layout::AtomAnzahl + 1> texte_;
     std::vector<Einstellungen> gespeichert_;
+    std::string zwischenablage_;
+    std::optional<Schwierigkeit> schwierigkeit_;
 };
 
 } // namespace quirlex

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/Board.h"
-#include "term/GleicherWert.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
+#include "term/GleicherWert.h"
 
 #include <string>
 
@@ -50,7 +50,7 @@ void Puzzle::TermTesten() {
 // the row reads as the puzzle's term.
 void Puzzle::LoesungZeigen() {
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
-        board_.setAtomCaption(stand_.Belegung[s], teile_[s]);
+        board_.setAtomCaption(stand_.Belegung[s], inhalt_.teile[s]);
     }
 }
 

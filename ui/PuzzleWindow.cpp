@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDate>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -52,6 +54,12 @@ int gameModifiers(Qt::KeyboardModifiers modifiers) {
         keys |= Alt;
     }
     return keys;
+}
+
+// Today in the desktop's time zone, which names the day whose puzzle is the daily one.
+Datum localDate() {
+    const QDate heute = QDate::currentDate();
+    return Datum{heute.year(), heute.month(), heute.day()};
 }
 
 // Only the close button: the size is fixed, so neither minimising nor maximising is offered.
@@ -111,6 +119,16 @@ void PuzzleWindow::bindMenu() {
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
     connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
     connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
+    connect(menu_.mCodeKopieren, &QAction::triggered, this,
+            [this] { puzzle_.MRaetselcodeKopieren(); });
+    connect(menu_.mCodeEingeben, &QAction::triggered, this,
+            [this] { puzzle_.MRaetselcodeEingeben(); });
+    connect(menu_.mTagesraetsel, &QAction::triggered, this,
+            [this] { puzzle_.MTagesraetsel(localDate()); });
+    for (std::size_t k = 0; k < menu_.mSchwierigkeit.size(); ++k) {
+        connect(menu_.mSchwierigkeit[k], &QAction::triggered, this,
+                [this, k] { puzzle_.MSchwierigkeit(static_cast<Schwierigkeit>(k)); });
+    }
     connect(menu_.mInfo, &QAction::triggered, this, [this] { puzzle_.MInfo(); });
     connect(menu_.mEnde, &QAction::triggered, this, [this] { puzzle_.MEnde(); });
 }
@@ -257,6 +275,14 @@ void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung
 
 void PuzzleWindow::saveSettings(const Einstellungen& einstellungen) {
     settings_.write(einstellungen);
+}
+
+void PuzzleWindow::setClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(fromUtf8(text));
+}
+
+void PuzzleWindow::setSchwierigkeitChecked(Schwierigkeit schwierigkeit) {
+    menu_.mSchwierigkeit[static_cast<std::size_t>(schwierigkeit)]->setChecked(true);
 }
 
 } // namespace quirlex::ui

@@ -64,6 +64,8 @@ public:
     void beep() override;
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void saveSettings(const Einstellungen& einstellungen) override;
+    void setClipboardText(std::string_view text) override;
+    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override;
 
 private:
     void bindTiles();

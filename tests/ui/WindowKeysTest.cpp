@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
@@ -97,15 +98,20 @@ TEST_F(WindowKeys, ArrowsOpenTheSubmenusOfTheMenuBar) {
     ModalAnswerer answerer;
     answerer.answer({ModalAnswerer::Action::Ok, QStringLiteral("3")});
     druecke(handle(), Qt::Key_F10);
-    // "Term testen" is skipped while it is disabled, "Tipp" is passed; reaching
-    // "Einstellungen" opens it.
+    // "Term testen" is skipped while it is disabled, "Tipp" and "Rätsel" are passed;
+    // reaching "Einstellungen" opens it.
     druecke(handle(), Qt::Key_Right);
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MTipp"));
     druecke(handle(), Qt::Key_Right);
     ASSERT_NE(window_->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(window_->menuBar()->activeAction()->text(), "Rätsel");
+    druecke(handle(), Qt::Key_Right);
+    ASSERT_NE(window_->menuBar()->activeAction(), nullptr);
     EXPECT_EQ(window_->menuBar()->activeAction()->text(), "Einstellungen");
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    druecke(handle(), Qt::Key_Down);
+    const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    // Reached from the open "Rätsel" menu, the submenu opens with its first item chosen.
+    EXPECT_EQ(popup->activeAction(), action("MMax"));
     druecke(handle(), Qt::Key_Return);
     EXPECT_EQ(window_->puzzle().stand().MaxBetrag, 3);
     EXPECT_EQ(answerer.boxes().size(), 1u);
