@@ -5,6 +5,7 @@
 
 #include "game/Einstellungen.h"
 #include "game/Loesungsliste.h"
+#include "game/Schwierigkeit.h"
 #include "game/Spielbericht.h"
 #include "game/Statistik.h"
 #include "game/Steuerelement.h"
@@ -98,6 +99,9 @@ public:
     // Modal: a list of rows under a title, one row a line. Returns when closed.
     virtual void showSolutions(std::string_view title,
                                const std::vector<Loesungszeile>& zeilen) = 0;
+    // Puts the text on the desktop's clipboard.
+    // The submenu "Schwierigkeit" marks the class in force, and only it.
+    virtual void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) = 0;
 };
 
 } // namespace quirlex

@@ -89,6 +89,9 @@ public:
     void setMLoesungenEnabled(bool enabled) override { mLoesungenEnabled_ = enabled; }
     void setClipboardText(std::string_view text) override { zwischenablage_ = text; }
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
+    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override {
+        schwierigkeit_ = schwierigkeit;
+    }
 
     // The pointer, in board twips. A move is delivered to the tile holding the capture, or
     // without buttons held to the topmost tile under the pointer; press and release act at
@@ -159,12 +162,14 @@ public:
     int journalResets() const noexcept { return zurueckgesetzt_; }
     bool mErgebnisEnabled() const noexcept { return mErgebnisEnabled_; }
     bool mLoesungenEnabled() const noexcept { return mLoesungenEnabled_; }
-    const std::string& clipboard() const noexcept { return zwischenablage_; }
     struct Loesungsliste {
         std::string titel;
         std::vector<Loesungszeile> zeilen;
     };
     const std::vector<Loesungsliste>& solutionLists() const noexcept { return loesungslisten_; }
+    const std::string& clipboardText() const noexcept { return zwischenablage_; }
+    // The class that the submenu marks; nothing before the game marks one.
+    std::optional<Schwierigkeit> schwierigkeitChecked() const noexcept { return schwierigkeit_; }
 
 private:
     struct Atom {
@@ -219,6 +224,7 @@ private:
     bool mLoesungenEnabled_ = true;
     std::string zwischenablage_;
     std::vector<Loesungsliste> loesungslisten_;
+    std::optional<Schwierigkeit> schwierigkeit_;
 };
 
 } // namespace quirlex

@@ -29,6 +29,8 @@ Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr)
 void Puzzle::Start(const Einstellungen& einstellungen) {
     stand_.MaxBetrag = einstellungen.MaxBetrag;
     stand_.Stellen = einstellungen.Stellen;
+    stand_.schwierigkeit = einstellungen.schwierigkeit;
+    board_.setSchwierigkeitChecked(stand_.schwierigkeit);
     stand_.Geloest = 0;
     stand_.Spiele = 0;
     stand_.Raetsel = Term{};
@@ -46,9 +48,26 @@ void Puzzle::TestAnbieten(bool angeboten) {
     board_.setMTestEnabled(angeboten);
 }
 
+std::string Puzzle::Fenstertitel() const {
+    // Until the first game ends the window shows the title it opened with.
+    if (stand_.Spiele == 0) {
+        return std::string(Titel);
+    }
+    return "Quirlex " + integerText(stand_.Spiele) + " Spiel(e) davon " +
+           integerText(stand_.Geloest) + " gelöst.";
+}
+
+// A daily puzzle says so after the counters, until the next game begins.
+void Puzzle::TitelZeigen() {
+    std::string titel = Fenstertitel();
+    if (tagesraetsel_) {
+        titel += " – Tagesrätsel vom " + tagesraetsel_->text();
+    }
+    board_.setCaption(titel);
+}
+
 void Puzzle::SpielBeenden() {
-    board_.setCaption("Quirlex " + integerText(stand_.Spiele) + " Spiel(e) davon " +
-                      integerText(stand_.Geloest) + " gelöst.");
+    TitelZeigen();
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomEnabled(i, false);
     }

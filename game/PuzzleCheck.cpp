@@ -52,7 +52,7 @@ void Puzzle::TermTesten() {
 // the row reads as the puzzle's term.
 void Puzzle::LoesungZeigen() {
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
-        board_.setAtomCaption(stand_.Belegung[s], teile_[s]);
+        board_.setAtomCaption(stand_.Belegung[s], inhalt_.teile[s]);
     }
 }
 

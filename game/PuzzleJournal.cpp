@@ -22,7 +22,12 @@ void Puzzle::SpielBerichten(Ausgang ausgang) {
         }
         gewonnen_ = std::move(reihe);
     }
-    const Spielbericht bericht{uhr_.ortszeit(), code_, tag_, ausgang,
+    std::optional<std::chrono::year_month_day> tag;
+    if (tagesraetsel_) {
+        tag = std::chrono::year{tagesraetsel_->jahr} / static_cast<unsigned>(tagesraetsel_->monat) /
+              static_cast<unsigned>(tagesraetsel_->tag);
+    }
+    const Spielbericht bericht{uhr_.ortszeit(), Raetselcode(), tag, ausgang,
                                // The winning test counts, and a shown solution follows the third.
                                ausgang == Ausgang::Geloest ? stand_.Versuche + 1 : stand_.Versuche,
                                tipps_, std::max<std::int64_t>(0, uhr_.sekunden() - beginn_)};
@@ -30,8 +35,8 @@ void Puzzle::SpielBerichten(Ausgang ausgang) {
     if (!geladen_) {
         sitzung_.push_back(bericht);
     }
-    if (tag_) {
-        ergebnisTag_ = tag_;
+    if (tag) {
+        ergebnisTag_ = tag;
     }
     board_.recordGame(bericht);
 }
@@ -91,10 +96,10 @@ void Puzzle::MLoesungen() {
         return; // the list would give the answer away
     }
     if (!loesungen_) {
-        loesungen_ = Loesungen(teile_, stand_.Raetsel);
+        loesungen_ = Loesungen(inhalt_.teile, stand_.Raetsel);
     }
     Reihe raetsel;
-    std::copy(teile_.begin(), teile_.end(), raetsel.begin());
+    std::copy(inhalt_.teile.begin(), inhalt_.teile.end(), raetsel.begin());
     board_.showSolutions(loesungenTitel(loesungen_->size()),
                          loesungszeilen(*loesungen_, raetsel, gewonnen_));
 }

@@ -52,6 +52,24 @@ std::vector<Reihe> Loesungen(const std::array<std::string, 11>& teile, const Ter
     return loesungen;
 }
 
+Reihenzahl ReihenZaehlen(const std::array<std::string, 11>& teile, const Term& raetsel) {
+    Reihenzahl zahl;
+    Reihenwalk walk(teile);
+    const Ziel ziel = zielVon(raetsel);
+    walk.laufen([&](const std::optional<Dezimal>& exakt) {
+        if (!exakt) {
+            Term versuch;
+            versuch.STerm(walk.text());
+            if (!versuch.IstGueltig()) {
+                return;
+            }
+        }
+        ++zahl.gueltig;
+        zahl.richtig += angenommen(walk, exakt, ziel, raetsel) ? 1 : 0;
+    });
+    return zahl;
+}
+
 void GueltigeReihen(const std::array<std::string, 11>& teile,
                     const std::function<void(const Reihe&)>& besuch) {
     Reihenwalk walk(teile);

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLayout>
 #include <QMenuBar>
 #include <QStringList>
@@ -60,6 +61,12 @@ int gameModifiers(Qt::KeyboardModifiers modifiers) {
         keys |= Alt;
     }
     return keys;
+}
+
+// Today in the desktop's time zone, which names the day whose puzzle is the daily one.
+Datum localDate() {
+    const QDate heute = QDate::currentDate();
+    return Datum{heute.year(), heute.month(), heute.day()};
 }
 
 // Only the close button: the size is fixed, so neither minimising nor maximising is offered.
@@ -130,6 +137,16 @@ void PuzzleWindow::bindMenu() {
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
     connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
     connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
+    connect(menu_.mCodeKopieren, &QAction::triggered, this,
+            [this] { puzzle_.MRaetselcodeKopieren(); });
+    connect(menu_.mCodeEingeben, &QAction::triggered, this,
+            [this] { puzzle_.MRaetselcodeEingeben(); });
+    connect(menu_.mTagesraetsel, &QAction::triggered, this,
+            [this] { puzzle_.MTagesraetsel(localDate()); });
+    for (std::size_t k = 0; k < menu_.mSchwierigkeit.size(); ++k) {
+        connect(menu_.mSchwierigkeit[k], &QAction::triggered, this,
+                [this, k] { puzzle_.MSchwierigkeit(static_cast<Schwierigkeit>(k)); });
+    }
     connect(menu_.mInfo, &QAction::triggered, this, [this] { puzzle_.MInfo(); });
     connect(menu_.mEnde, &QAction::triggered, this, [this] { puzzle_.MEnde(); });
 }
@@ -359,13 +376,17 @@ void PuzzleWindow::setMLoesungenEnabled(bool enabled) {
     menu_.mLoesungen->setEnabled(enabled);
 }
 
-void PuzzleWindow::setClipboardText(std::string_view text) {
-    QApplication::clipboard()->setText(fromUtf8(text));
-}
-
 void PuzzleWindow::showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) {
     SolutionsDialog dialog(fromUtf8(title), zeilen, this);
     dialog.exec();
+}
+
+void PuzzleWindow::setClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(fromUtf8(text));
+}
+
+void PuzzleWindow::setSchwierigkeitChecked(Schwierigkeit schwierigkeit) {
+    menu_.mSchwierigkeit[static_cast<std::size_t>(schwierigkeit)]->setChecked(true);
 }
 
 } // namespace quirlex::ui

@@ -67,6 +67,8 @@ public:
     void beep() override;
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void saveSettings(const Einstellungen& einstellungen) override;
+    void setClipboardText(std::string_view text) override;
+    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override;
 
     void recordGame(const Spielbericht& bericht) override;
     bool showStatistics(const Kennzahlen& zahlen) override;
@@ -74,7 +76,6 @@ public:
     bool resetJournal() override;
     void setMErgebnisEnabled(bool enabled) override;
     void setMLoesungenEnabled(bool enabled) override;
-    void setClipboardText(std::string_view text) override;
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
 private:

@@ -149,7 +149,7 @@ TEST_F(Journal, TodaysDailyResultFromTheJournalCanBeShared) {
     ASSERT_TRUE(heute.board.chooseErgebnisKopieren());
     const std::string text =
         "Quirlex Tagesrätsel 21.12.2026: gelöst im 3. Versuch, ohne Tipp. Serie: 2 Tage";
-    EXPECT_EQ(heute.board.clipboard(), text);
+    EXPECT_EQ(heute.board.clipboardText(), text);
     EXPECT_EQ(heute.texte(),
               (std::vector<std::string>{"Das Ergebnis ist in der Zwischenablage:\n" + text}));
 }

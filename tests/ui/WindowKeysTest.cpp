@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
@@ -102,14 +103,19 @@ TEST_F(WindowKeys, ArrowsOpenTheSubmenusOfTheMenuBar) {
     druecke(handle(), Qt::Key_Right);
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MTipp"));
     druecke(handle(), Qt::Key_Right);
-    EXPECT_EQ(window_->menuBar()->activeAction(), action("MRaetsel"));
+    ASSERT_NE(window_->menuBar()->activeAction(), nullptr);
+    EXPECT_EQ(window_->menuBar()->activeAction()->text(), "Rätsel");
     druecke(handle(), Qt::Key_Right);
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MStatistik"));
     druecke(handle(), Qt::Key_Right);
     ASSERT_NE(window_->menuBar()->activeAction(), nullptr);
     EXPECT_EQ(window_->menuBar()->activeAction()->text(), "Einstellungen");
-    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    const auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    // Reached from "Statistik", which opens no menu, the submenu opens with no item chosen;
+    // Down chooses its first.
     druecke(handle(), Qt::Key_Down);
+    EXPECT_EQ(popup->activeAction(), action("MMax"));
     druecke(handle(), Qt::Key_Return);
     EXPECT_EQ(window_->puzzle().stand().MaxBetrag, 3);
     EXPECT_EQ(answerer.boxes().size(), 1u);

@@ -211,13 +211,13 @@ struct Eintrag {
     int tiefe;
     QString name;
     QString text;
+    bool markierbar = false; // checkable
 };
 
 void collect(const QList<QAction*>& actions, int tiefe, std::vector<Eintrag>& out) {
     for (QAction* a : actions) {
-        out.push_back({tiefe, a->objectName(), a->text()});
+        out.push_back({tiefe, a->objectName(), a->text(), a->isCheckable()});
         const std::string name = a->objectName().toStdString();
-        EXPECT_FALSE(a->isCheckable()) << name;
         EXPECT_TRUE(a->shortcut().isEmpty()) << name;
         EXPECT_FALSE(a->text().contains('&')) << "a mnemonic in " << name;
         if (a->menu() != nullptr) {
@@ -226,12 +226,16 @@ void collect(const QList<QAction*>& actions, int tiefe, std::vector<Eintrag>& ou
     }
 }
 
+// Only the classes of "Schwierigkeit" carry check marks.
 TEST_F(WindowLayout, MenuTreeHasItsCaptionsAndNoMarksOrShortcuts) {
     const std::vector<Eintrag> erwartet{
         {0, "MNeu", "Neues Spiel"},
         {0, "MTest", "Term testen"},
         {0, "MTipp", "Tipp"},
         {0, "MRaetsel", "Rätsel"},
+        {1, "MCodeKopieren", "Rätselcode kopieren"},
+        {1, "MCodeEingeben", "Rätselcode eingeben…"},
+        {1, "MTagesraetsel", "Tagesrätsel"},
         {1, "MErgebnis", "Ergebnis kopieren"},
         {1, "MLoesungen", "Lösungen"},
         {0, "MStatistik", "Statistik"},
@@ -240,6 +244,11 @@ TEST_F(WindowLayout, MenuTreeHasItsCaptionsAndNoMarksOrShortcuts) {
         {1, "MStellen", "Dezimalstellen"},
         {2, "M0", "0"},
         {2, "M1", "1"},
+        {1, "MSchwierigkeit", "Schwierigkeit"},
+        {2, "MBeliebig", "Beliebig", true},
+        {2, "MLeicht", "Leicht", true},
+        {2, "MMittel", "Mittel", true},
+        {2, "MSchwer", "Schwer", true},
         {0, "MInfo", "Info"},
         {0, "MEnde", "Ende"},
     };
@@ -251,6 +260,7 @@ TEST_F(WindowLayout, MenuTreeHasItsCaptionsAndNoMarksOrShortcuts) {
         EXPECT_EQ(gefunden[n].tiefe, erwartet[n].tiefe);
         EXPECT_EQ(gefunden[n].name, erwartet[n].name);
         EXPECT_EQ(gefunden[n].text, erwartet[n].text);
+        EXPECT_EQ(gefunden[n].markierbar, erwartet[n].markierbar);
     }
 }
 

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Quirlex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/Schwierigkeit.h"
+
+#include <array>
+
+namespace quirlex {
+namespace {
+
+constexpr std::array<std::string_view, 4> Namen{"Beliebig", "Leicht", "Mittel", "Schwer"};
+
+// The shares of winning rows, in millionths, that divide the classes for 0 and 1 decimal
+// places: below the first is Schwer, from the second on Leicht. Measured over the puzzles
+// that "Beliebig" makes with MaxBetrag 10; they are part of every daily puzzle, so they
+// never change.
+struct Grenzen {
+    std::int64_t schwer;
+    std::int64_t leicht;
+};
+constexpr std::array<Grenzen, 2> GrenzenNachStellen{{{40104, 117647}, {31111, 116667}}};
+
+} // namespace
+
+std::string_view schwierigkeitName(Schwierigkeit schwierigkeit) noexcept {
+    return Namen[static_cast<std::size_t>(schwierigkeit)];
+}
+
+std::optional<Schwierigkeit> schwierigkeitAus(std::string_view name) noexcept {
+    for (std::size_t i = 0; i < Namen.size(); ++i) {
+        if (Namen[i] == name) {
+            return static_cast<Schwierigkeit>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+Schwierigkeit klasseVon(const Reihenzahl& zahl, int stellen) noexcept {
+    const Grenzen& g = GrenzenNachStellen[stellen == 0 ? 0 : 1];
+    // richtig / gueltig against millionths, in integers: the same on every machine.
+    const std::int64_t anteil = zahl.richtig * 1'000'000;
+    if (anteil < g.schwer * zahl.gueltig) {
+        return Schwierigkeit::Schwer;
+    }
+    if (anteil < g.leicht * zahl.gueltig) {
+        return Schwierigkeit::Mittel;
+    }
+    return Schwierigkeit::Leicht;
+}
+
+} // namespace quirlex
