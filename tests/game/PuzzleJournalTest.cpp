@@ -133,6 +133,28 @@ TEST_F(Journal, AResetThatFailsKeepsTheStatistics) {
     EXPECT_EQ(board.messages().back().text, "Die Statistik konnte nicht zurückgesetzt werden.");
 }
 
+TEST_F(Journal, ADailyPuzzleIsRecordedWithItsDateAndItsResultCanBeShared) {
+    starte();
+    EXPECT_FALSE(board.mErgebnisEnabled());
+    puzzle.TagesraetselSpielen(Datum{2026, 12, 21});
+    EXPECT_FALSE(board.mErgebnisEnabled()) << "not before the day's puzzle has ended";
+    for (int n = 0; n < 11; ++n) {
+        ASSERT_TRUE(board.chooseTipp());
+    }
+    ASSERT_TRUE(board.chooseMTest());
+    ASSERT_EQ(board.recordedGames().size(), 1U);
+    const Spielbericht& bericht = board.recordedGames()[0];
+    EXPECT_EQ(bericht.code, puzzle.Raetselcode());
+    EXPECT_EQ(bericht.tag, 2026y / 12 / 21);
+    EXPECT_EQ(bericht.tipps, 11);
+    ASSERT_TRUE(board.chooseErgebnisKopieren());
+    EXPECT_EQ(board.clipboardText(),
+              "Quirlex Tagesrätsel 21.12.2026: gelöst im 1. Versuch, mit 11 Tipps. Serie: 1 Tag");
+    // An ordinary game after it leaves the day's result to share.
+    neuesSpiel();
+    EXPECT_TRUE(board.mErgebnisEnabled());
+}
+
 TEST_F(Journal, TodaysDailyResultFromTheJournalCanBeShared) {
     starte();
     EXPECT_FALSE(board.mErgebnisEnabled());
