@@ -86,6 +86,7 @@ bench-build: deps
 BENCH_DATA = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data
 STARTUP = $(BENCH_DATA) ./build-bench/bench/startup/startup_compare 100 \
 	./build-bench/bench/startup/startup_game ./build-bench/bench/startup/startup_bare
+STARTUP_JOURNAL = ./build-bench/bench/startup/startup_journal 60 ./build-bench/bench/startup/startup_game
 
 BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
 	--benchmark_enable_random_interleaving=true
@@ -96,7 +97,10 @@ bench: bench-build
 	QT_QPA_PLATFORM=offscreen $(BENCH_DATA) ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
 	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); offscreen=$$?; \
 	echo "== start-up, X server (Xvfb)"; xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP); x=$$?; \
-	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ]; then \
+	echo "== start-up with a long journal, offscreen platform"; \
+	QT_QPA_PLATFORM=offscreen $(STARTUP_JOURNAL); journal=$$?; \
+	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ] || \
+		[ $$journal -ne 0 ]; then \
 		echo "bench: a target was missed or a benchmark failed"; exit 1; fi
 
 fuzz: deps

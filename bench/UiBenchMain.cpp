@@ -20,7 +20,11 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"Neues Spiel in the game's window, all eleven tiles home, microseconds",
           "BM_NeuesSpiel_PuzzleWindow", "microseconds"},
-         {"Rows in the Lösungen dialog", "BM_LoesungenDialog", "rows"}},
+         {"Rows in the Lösungen dialog", "BM_LoesungenDialog", "rows"},
+         // Done on a thread of its own at start-up; what start-up feels of it is measured
+         // by startup_journal.
+         {"Reading a journal of 100,000 games into the statistics, ms", "BM_JournalLesen",
+          "milliseconds"}},
         {{"Game tile / painted board, time per mouse move of a drag", "BM_Drag_PuzzleWindow",
           "BM_Drag_PaintedBoard", 2.2},
          {"Game tile / bare label, time per mouse move of a drag", "BM_Drag_PuzzleWindow",
@@ -29,8 +33,6 @@ int main(int argc, char** argv) {
           "BM_Drag_BareLabel", std::nullopt},
          {"Drop / mouse move in the game's window", "BM_Drop_PuzzleWindow", "BM_Drag_PuzzleWindow",
           2.0}},
-        {{"Reading a journal of 100,000 games into the statistics, ms", "BM_JournalLesen",
-          "milliseconds", 20},
-         {"Lösungen dialog to its first frame, 3,876 rows, ms", "BM_LoesungenDialog",
+        {{"Lösungen dialog to its first frame, 3,876 rows, ms", "BM_LoesungenDialog",
           "milliseconds", 100}});
 }
