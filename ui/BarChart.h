@@ -16,8 +16,6 @@ namespace quirlex::ui {
 // text, "label: count", in the accessible description; the widget takes the focus by Tab
 // so that it can be reached.
 class BarChart final : public QWidget {
-    Q_OBJECT
-
 public:
     struct Balken {
         QString label;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -151,8 +152,12 @@ bool JournalFile::append(const Spielbericht& bericht) const {
     if (!datei.regulaer()) {
         return false;
     }
-    // A torn line at the end gets its newline here, so that ours is a line of its own. Two
-    // instances may both add one; an empty line is skipped like any other.
+    // A torn line at the end gets its newline here, so that ours is a line of its own. The
+    // lock keeps another instance from writing between the look at the end and the write:
+    // a line being written can show its first part only, and would get a newline too.
+    // Without locks (ENOLCK on some network file systems) the worst is an empty line, which
+    // is skipped like any other.
+    ::flock(datei.fd(), LOCK_EX);
     std::string zeile = endetMitZeile(datei.fd()) ? std::string() : std::string("\n");
     zeile += journalZeile(bericht);
     ssize_t n;

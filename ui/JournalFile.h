@@ -20,8 +20,9 @@ std::filesystem::path journalPath();
 
 // The journal of ended games on disk, shared by every running instance of the game. Its
 // contents come from outside and may be anything; the game only ever appends to it, one
-// whole line with one write(), so two instances never mix their lines and a crash leaves
-// at most one torn line at the end, which the reader skips and the next append closes.
+// whole line with one write() under an exclusive flock, so two instances never mix their
+// lines and a crash leaves at most one torn line at the end, which the reader skips and the
+// next append closes.
 // Nothing here uses Qt: the helpers of the tests and benchmarks use it without an
 // application object.
 class JournalFile {

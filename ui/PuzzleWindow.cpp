@@ -298,6 +298,12 @@ void PuzzleWindow::saveSettings(const Einstellungen& einstellungen) {
 void PuzzleWindow::loadJournal() {
     // The lines there now are the earlier runs'; this run's own come after them.
     const std::uint64_t bis = journal_.size();
+    if (bis == 0) {
+        // Nothing to wait for: no thread, whose start would cost more than this.
+        gelesen_ = journal_.read([](const Spielbericht&) {}, 0);
+        puzzle_.StatistikLaden(Statistik{});
+        return;
+    }
     laden_ = std::async(std::launch::async, [this, bis] {
         auto statistik = std::make_shared<Statistik>();
         const JournalFile::Gelesen gelesen = journal_.read(

@@ -17,8 +17,6 @@ namespace quirlex::ui {
 // The rows of a list of solutions, for a view: each row's text, also as what a screen
 // reader reads, and the marked rows in bold.
 class SolutionsModel final : public QAbstractListModel {
-    Q_OBJECT
-
 public:
     SolutionsModel(std::vector<Loesungszeile> zeilen, QObject* parent = nullptr);
 
@@ -33,8 +31,6 @@ private:
 // title with their number, and "Schließen". The list has the focus, on the player's row or
 // else on the puzzle's own term.
 class SolutionsDialog final : public QDialog {
-    Q_OBJECT
-
 public:
     SolutionsDialog(const QString& titel, std::vector<Loesungszeile> zeilen,
                     QWidget* parent = nullptr);

@@ -82,7 +82,7 @@ StatisticsDialog::StatisticsDialog(const Kennzahlen& z, const QString& hinweis, 
     auto* diagrammBox = new QGroupBox(QStringLiteral("So endeten die Spiele"));
     auto* diagrammSpalte = new QVBoxLayout(diagrammBox);
     auto* diagramm = new BarChart;
-    diagramm->setAccessibleName(diagrammBox->title());
+    diagramm->setAccessibleName(QStringLiteral("Balkendiagramm"));
     const QColor gruen(0, 200, 0);
     diagramm->setBars({{QStringLiteral("1. Versuch"), z.imTest[0], gruen},
                        {QStringLiteral("2. Versuch"), z.imTest[1], gruen},

@@ -15,8 +15,6 @@ namespace quirlex::ui {
 // is what a screen reader reads when it opens. `hinweis`, when not empty, says below the
 // figures why some games may be missing.
 class StatisticsDialog final : public QDialog {
-    Q_OBJECT
-
 public:
     StatisticsDialog(const Kennzahlen& zahlen, const QString& hinweis, QWidget* parent = nullptr);
 

@@ -86,7 +86,7 @@ Dialoge::Schritt meldung(QString text, QString knopf = QStringLiteral("OK")) {
 // A step for the statistics dialog: what a screen reader reads of it, then `knopf`.
 Dialoge::Schritt statistik(QStringList* gelesen, QString knopf = QStringLiteral("Schließen")) {
     return [gelesen, knopf](QWidget& fenster) {
-        ASSERT_NE(qobject_cast<ui::StatisticsDialog*>(&fenster), nullptr);
+        ASSERT_NE(dynamic_cast<ui::StatisticsDialog*>(&fenster), nullptr);
         EXPECT_EQ(fenster.windowTitle(), "Statistik");
         gelesen->push_back(
             QAccessible::queryAccessibleInterface(&fenster)->text(QAccessible::Description));
@@ -172,7 +172,7 @@ TEST_F(WindowJournal, TheSolutionsAreAListThatAScreenReaderReadsRowByRow) {
     QStringList zeilen;
     QString titel;
     dialoge.dann([&](QWidget& fenster) {
-        auto* dialog = qobject_cast<ui::SolutionsDialog*>(&fenster);
+        auto* dialog = dynamic_cast<ui::SolutionsDialog*>(&fenster);
         ASSERT_NE(dialog, nullptr);
         titel = dialog->windowTitle();
         QAbstractItemModel* modell = dialog->list()->model();
