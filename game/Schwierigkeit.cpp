@@ -37,6 +37,18 @@ std::optional<Schwierigkeit> schwierigkeitAus(std::string_view name) noexcept {
     return std::nullopt;
 }
 
+Anteilsbereich bereichVon(Schwierigkeit schwierigkeit, int stellen) noexcept {
+    const Grenzen& g = GrenzenNachStellen[stellen == 0 ? 0 : 1];
+    switch (schwierigkeit) {
+    case Schwierigkeit::Schwer:
+        return {0, g.schwer};
+    case Schwierigkeit::Mittel:
+        return {g.schwer, g.leicht};
+    default:
+        return {g.leicht, std::nullopt};
+    }
+}
+
 Schwierigkeit klasseVon(const Reihenzahl& zahl, int stellen) noexcept {
     const Grenzen& g = GrenzenNachStellen[stellen == 0 ? 0 : 1];
     // richtig / gueltig against millionths, in integers: the same on every machine.
