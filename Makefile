@@ -6,8 +6,8 @@
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   make bench          the benchmarks
-#   make fuzz           both term fuzzers, each for FUZZ_SECONDS (default 60) on FUZZ_JOBS
-#                       workers (default 1)
+#   make fuzz           the two term fuzzers and the code fuzzer, each for FUZZ_SECONDS
+#                       (default 60) on FUZZ_JOBS workers (default 1)
 #   make package        a .deb of the game, in build-package/
 #   make check-package  the licence check, lintian and a second package build, byte for byte
 

@@ -3,8 +3,8 @@
 
 #include "bench/BenchGame.h"
 #include "bench/BenchSummary.h"
-#include "solver/Loeser.h"
 #include "runtime/RandomSource.h"
+#include "solver/Loeser.h"
 
 #include <algorithm>
 #include <array>

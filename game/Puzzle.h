@@ -11,6 +11,7 @@
 #include "game/Statistik.h"
 #include "game/Steuerelement.h"
 #include "game/Tastatur.h"
+#include "solver/Gewinnanteil.h"
 #include "solver/Loeser.h"
 #include "term/Term.h"
 
@@ -190,6 +191,8 @@ private:
     std::string getippt_;
     // The caption of `Ergebnis`: the target of the current puzzle, as shown.
     std::string ziel_;
+    // Judges the classes of new puzzles, faster with every puzzle it has judged.
+    Gewinnanteil gewinnanteil_;
     // The winning rows of the current puzzle, worked out by its first hint.
     std::optional<std::vector<Reihe>> loesungen_;
 

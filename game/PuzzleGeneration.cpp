@@ -14,8 +14,8 @@
 namespace quirlex {
 
 void Puzzle::NeuesSpiel() {
-    RaetselSpielen(
-        RaetselMachen(zufall_, Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit}));
+    RaetselSpielen(RaetselMachen(
+        zufall_, Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit}, gewinnanteil_));
 }
 
 void Puzzle::RaetselSpielen(const Raetselinhalt& inhalt) {

@@ -6,7 +6,7 @@
 #include "game/Draws.h"
 #include "runtime/NumberText.h"
 #include "runtime/RandomSource.h"
-#include "solver/Loeser.h"
+#include "solver/Gewinnanteil.h"
 #include "term/Term.h"
 
 #include <algorithm>
@@ -55,9 +55,13 @@ Teile versuch(RandomSource& zufall, const Vorgaben& vorgaben) {
     return teile;
 }
 
-bool passt(const Teile& teile, const Term& term, const Vorgaben& vorgaben) {
-    return vorgaben.schwierigkeit == Schwierigkeit::Beliebig ||
-           klasseVon(ReihenZaehlen(teile, term), vorgaben.Stellen) == vorgaben.schwierigkeit;
+bool passt(const Teile& teile, const Term& term, const Vorgaben& vorgaben,
+           Gewinnanteil& gewinnanteil) {
+    if (vorgaben.schwierigkeit == Schwierigkeit::Beliebig) {
+        return true;
+    }
+    const Anteilsbereich bereich = bereichVon(vorgaben.schwierigkeit, vorgaben.Stellen);
+    return gewinnanteil.imBereich(teile, term, bereich.unten, bereich.oben);
 }
 
 // Every piece goes to exactly one tile, and every order of the pieces is equally likely.
@@ -80,6 +84,12 @@ std::array<std::string, 11> austeilen(RandomSource& zufall, const Teile& teile) 
 } // namespace
 
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben) {
+    Gewinnanteil gewinnanteil;
+    return RaetselMachen(zufall, vorgaben, gewinnanteil);
+}
+
+Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
+                            Gewinnanteil& gewinnanteil) {
     Raetselinhalt inhalt;
     inhalt.Stellen = vorgaben.Stellen;
     Term term;
@@ -90,7 +100,7 @@ Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben) {
             text += teil;
         }
         term.STerm(text);
-    } while (!term.IstGueltig() || !passt(inhalt.teile, term, vorgaben));
+    } while (!term.IstGueltig() || !passt(inhalt.teile, term, vorgaben, gewinnanteil));
     inhalt.beschriftung = austeilen(zufall, inhalt.teile);
     return inhalt;
 }

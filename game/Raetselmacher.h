@@ -10,6 +10,7 @@
 
 namespace quirlex {
 
+class Gewinnanteil;
 class RandomSource;
 
 // What shapes a new puzzle.
@@ -21,7 +22,12 @@ struct Vorgaben {
 
 // A new puzzle, drawn from `zufall`: attempts, each after a reseed, until the term is valid
 // and, unless Beliebig, of the class asked for; then the deal of its pieces onto the tiles.
-// With Beliebig every draw is the one that the game has always made.
+// With Beliebig every draw is the one that the game has always made. `gewinnanteil` judges
+// the classes and learns from each puzzle it judges, so one kept from puzzle to puzzle
+// judges faster.
+Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
+                            Gewinnanteil& gewinnanteil);
+// The same with a Gewinnanteil of its own.
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben);
 
 } // namespace quirlex

@@ -26,4 +26,12 @@ std::optional<Schwierigkeit> schwierigkeitAus(std::string_view name) noexcept;
 // Never Beliebig.
 Schwierigkeit klasseVon(const Reihenzahl& zahl, int stellen) noexcept;
 
+// The shares of winning rows, in millionths, of a class other than Beliebig: from `unten`
+// and below `oben`, where there is an upper limit.
+struct Anteilsbereich {
+    std::int64_t unten = 0;
+    std::optional<std::int64_t> oben;
+};
+Anteilsbereich bereichVon(Schwierigkeit schwierigkeit, int stellen) noexcept;
+
 } // namespace quirlex

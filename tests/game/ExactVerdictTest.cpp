@@ -3,8 +3,8 @@
 
 #include "GameFixture.h"
 #include "Raetselfolge.h"
-#include "term/GleicherWert.h"
 #include "solver/Loeser.h"
+#include "term/GleicherWert.h"
 
 #include <algorithm>
 #include <array>
