@@ -217,5 +217,28 @@ TEST_F(WindowBrokenJournal, TheGamePlaysOnAndTheStatisticsSayWhatIsMissing) {
     EXPECT_TRUE(gelesen[0].contains("2 Zeilen in "));
 }
 
+// A directory in the journal's place: nothing can be read or written there, yet the game
+// plays, counts its games in memory and says so.
+class WindowJournalInTheWay : public WindowJournal {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(ui::journalPath().parent_path());
+        std::filesystem::create_directories(ui::journalPath());
+        WindowFixture::SetUp();
+    }
+};
+
+TEST_F(WindowJournalInTheWay, TheGamePlaysOnAndTheStatisticsSaySo) {
+    loese();
+    QStringList gelesen;
+    dialoge.dann(statistik(&gelesen));
+    action("MStatistik")->trigger();
+    ASSERT_EQ(gelesen.size(), 1);
+    EXPECT_TRUE(gelesen[0].split('\n').contains("Spiele: 1"));
+    EXPECT_TRUE(gelesen[0].contains("konnte nicht gelesen werden")) << gelesen[0].toStdString();
+    EXPECT_TRUE(gelesen[0].contains("konnten nicht in")) << gelesen[0].toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(ui::journalPath()));
+}
+
 } // namespace
 } // namespace quirlex::test
