@@ -143,6 +143,29 @@ TEST_F(WindowJournal, TheStatisticsReadTheirFiguresAndTheChartAsText) {
     }
 }
 
+// Tab reaches the chart and both buttons; Esc closes the dialog and resets nothing.
+TEST_F(WindowJournal, TheStatisticsWorkByKeys) {
+    loese();
+    QStringList erreicht;
+    dialoge.dann([&](QWidget& fenster) {
+        for (int n = 0; n < 3; ++n) {
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            erreicht << (fokus->accessibleName().isEmpty()
+                             ? qobject_cast<QAbstractButton*>(fokus)->text()
+                             : fokus->accessibleName());
+            QTest::keyClick(fokus, Qt::Key_Tab);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(fenster.isVisible());
+    });
+    action("MStatistik")->trigger();
+    ASSERT_EQ(dialoge.offen(), 0U);
+    erreicht.sort();
+    EXPECT_EQ(erreicht, (QStringList{"Balkendiagramm", "Schließen", "Zurücksetzen"}));
+    EXPECT_TRUE(std::filesystem::exists(ui::journalPath()));
+}
+
 TEST_F(WindowJournal, ResettingAsksAndThenMovesTheJournalAside) {
     loese();
     QStringList gelesen;
