@@ -8,31 +8,53 @@
 namespace quirlex {
 namespace {
 
-std::string zweiStellen(unsigned zahl) {
-    std::string text(zahl < 10 ? 1 : 0, '0');
+// Appends `zahl` with at least two digits.
+void zweiStellen(std::string& text, unsigned zahl) {
+    if (zahl < 10) {
+        text += '0';
+    }
     text += integerText(zahl);
-    return text;
 }
 
-std::string anzahl(std::int64_t n, const char* einzahl, const char* mehrzahl) {
-    return integerText(n) + " " + (n == 1 ? einzahl : mehrzahl);
+// Appends "1 Tipp", "2 Tipps".
+void anzahl(std::string& text, std::int64_t n, const char* einzahl, const char* mehrzahl) {
+    text += integerText(n);
+    text += ' ';
+    text += n == 1 ? einzahl : mehrzahl;
 }
 
 } // namespace
 
+// Built by appending: the text is short, and a chain of operator+ would make a temporary
+// string for every piece.
 std::string ergebnisText(std::chrono::year_month_day tag, const Tagesergebnis& ergebnis,
                          std::int64_t serie) {
-    std::string text = "Quirlex Tagesrätsel " + zweiStellen(static_cast<unsigned>(tag.day())) +
-                       "." + zweiStellen(static_cast<unsigned>(tag.month())) + "." +
-                       integerText(static_cast<int>(tag.year())) + ": ";
+    std::string text = "Quirlex Tagesrätsel ";
+    zweiStellen(text, static_cast<unsigned>(tag.day()));
+    text += '.';
+    zweiStellen(text, static_cast<unsigned>(tag.month()));
+    text += '.';
+    text += integerText(static_cast<int>(tag.year()));
+    text += ": ";
     if (ergebnis.ausgang == Ausgang::Geloest) {
-        text += "gelöst im " + integerText(ergebnis.tests) + ". Versuch, ";
-        text +=
-            ergebnis.tipps == 0 ? "ohne Tipp" : "mit " + anzahl(ergebnis.tipps, "Tipp", "Tipps");
-        text += ". Serie: " + anzahl(serie, "Tag", "Tage");
+        text += "gelöst im ";
+        text += integerText(ergebnis.tests);
+        text += ". Versuch, ";
+        if (ergebnis.tipps == 0) {
+            text += "ohne Tipp";
+        } else {
+            text += "mit ";
+            anzahl(text, ergebnis.tipps, "Tipp", "Tipps");
+        }
+        text += ". Serie: ";
+        anzahl(text, serie, "Tag", "Tage");
     } else {
         text += "Lösung gezeigt, ";
-        text += ergebnis.tipps == 0 ? "ohne Tipp" : anzahl(ergebnis.tipps, "Tipp", "Tipps");
+        if (ergebnis.tipps == 0) {
+            text += "ohne Tipp";
+        } else {
+            anzahl(text, ergebnis.tipps, "Tipp", "Tipps");
+        }
     }
     return text;
 }
