@@ -103,9 +103,15 @@ TEST(JournalProcessTest, KillingAPlayerAtAnyMomentLeavesNoLineReadWrongly) {
     constexpr int Runden = 20;
     int getoetet = 0;
     for (int runde = 0; runde < Runden; ++runde) {
+        const std::uint64_t vorher = journal.size();
         const pid_t opfer = starteSpieler(journal.path(), 100 + runde, 999);
+        // Killed while it writes: after its first line, at a moment of chance.
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (journal.size() == vorher && std::chrono::steady_clock::now() < bis) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(500, 40000)(zufall)));
+            std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(zufall)));
         ::kill(opfer, SIGKILL);
         const int status = warte(opfer);
         EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
@@ -114,13 +120,13 @@ TEST(JournalProcessTest, KillingAPlayerAtAnyMomentLeavesNoLineReadWrongly) {
     }
     const Gelesen gelesen = lies(journal);
     EXPECT_LE(gelesen.datei.uebersprungen, static_cast<std::size_t>(Runden));
-    // The kills fell while the players were writing, not before or after.
+    // The kills fell while the players were writing, not after.
     std::size_t vonOpfern = 0;
     for (const auto& [id, spiele] : gelesen.spiele) {
         vonOpfern += id >= 100 ? spiele.size() : 0;
     }
     EXPECT_GT(getoetet, Runden / 2);
-    EXPECT_GT(vonOpfern, 0U);
+    EXPECT_GE(vonOpfern, static_cast<std::size_t>(Runden));
     std::printf("%d players killed after %zu games in all; %zu lines skipped\n", getoetet,
                 vonOpfern, gelesen.datei.uebersprungen);
     for (const auto& [id, spiele] : gelesen.spiele) {

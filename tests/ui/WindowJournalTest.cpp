@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -148,15 +149,18 @@ TEST_F(WindowJournal, TheStatisticsWorkByKeys) {
     loese();
     QStringList erreicht;
     dialoge.dann([&](QWidget& fenster) {
+        // The keys go to the dialog once it is active; whatever fails, it closes at the end.
+        const auto schliessen = qScopeGuard([&fenster] { fenster.close(); });
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
         for (int n = 0; n < 3; ++n) {
-            QWidget* fokus = QApplication::focusWidget();
+            QWidget* fokus = fenster.focusWidget();
             ASSERT_NE(fokus, nullptr);
             erreicht << (fokus->accessibleName().isEmpty()
                              ? qobject_cast<QAbstractButton*>(fokus)->text()
                              : fokus->accessibleName());
             QTest::keyClick(fokus, Qt::Key_Tab);
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(fenster.focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(fenster.isVisible());
     });
     action("MStatistik")->trigger();
