@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     clang libclang-rt-dev
     locales xvfb xauth xdotool x11-utils imagemagick
+    dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream
     lintian reuse
 )
