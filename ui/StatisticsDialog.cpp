@@ -5,12 +5,13 @@
 
 #include "ui/BarChart.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -37,25 +38,34 @@ QString zahl(std::int64_t n) {
     return QString::number(n);
 }
 
-// A group of figures, each a row "name: value", and the same as lines of text.
+// A group of figures, each a row "name: value", and the same as lines of text. Every
+// group's names are measured together, so that the values of all start in one column.
 class Gruppe {
 public:
     Gruppe(const QString& titel, QLayout* ziel, QStringList& text)
-        : box_(new QGroupBox(titel)), form_(new QFormLayout(box_)), text_(text) {
+        : box_(new QGroupBox(titel)), raster_(new QGridLayout(box_)), text_(text) {
         ziel->addWidget(box_);
+        raster_->setColumnStretch(1, 1);
         text_ << titel;
     }
     void zeile(const QString& name, const QString& wert) {
         auto* feld = new QLabel(wert);
         feld->setAccessibleName(name);
-        form_->addRow(name + QLatin1Char(':'), feld);
+        auto* beschriftung = new QLabel(name + QLatin1Char(':'));
+        const int z = raster_->rowCount();
+        raster_->addWidget(beschriftung, z, 0);
+        raster_->addWidget(feld, z, 1);
+        breite_ = std::max(breite_, beschriftung->sizeHint().width());
         text_ << name + QStringLiteral(": ") + wert;
     }
+    int namensbreite() const noexcept { return breite_; }
+    void setNamensbreite(int breite) { raster_->setColumnMinimumWidth(0, breite); }
 
 private:
     QGroupBox* box_;
-    QFormLayout* form_;
+    QGridLayout* raster_;
     QStringList& text_;
+    int breite_ = 0;
 };
 
 } // namespace
@@ -97,6 +107,10 @@ StatisticsDialog::StatisticsDialog(const Kennzahlen& z, const QString& hinweis, 
     tage.zeile(QStringLiteral("Gelöste Tage"), zahl(z.tageGeloest));
     tage.zeile(QStringLiteral("Aktuelle Serie in Tagen"), zahl(z.tagesSerie));
     tage.zeile(QStringLiteral("Längste Serie in Tagen"), zahl(z.laengsteTagesSerie));
+
+    const int breite = std::max(spiele.namensbreite(), tage.namensbreite());
+    spiele.setNamensbreite(breite);
+    tage.setNamensbreite(breite);
 
     if (!hinweis.isEmpty()) {
         auto* notiz = new QLabel(hinweis);
