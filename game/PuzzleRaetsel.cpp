@@ -31,7 +31,7 @@ void Puzzle::MRaetselcodeEingeben() {
     std::string vorgabe;
     for (;;) {
         const std::optional<std::string> antwort =
-            board_.inputBox("Gib den Rätselcode ein, etwa QX4F-7K2M-9ABC-D:", Titel, vorgabe);
+            board_.inputBox("Gib den Rätselcode ein:", Titel, vorgabe);
         if (!antwort) {
             return;
         }

@@ -11,7 +11,7 @@
 namespace quirlex {
 namespace {
 
-const char* const Frage = "Gib den Rätselcode ein, etwa QX4F-7K2M-9ABC-D:";
+const char* const Frage = "Gib den Rätselcode ein:";
 
 // A first game on a puzzle of random draws, as a player would start it.
 struct ZufallsSpiel {

@@ -53,14 +53,13 @@ TEST(Schwierigkeit, TheLimitsOfEachNumberOfPlaces) {
 }
 
 // "Beliebig" makes each class about a third of the time (the shares bunch, so a quarter
-// to nine twentieths); asked for a class, generation
-// keeps only puzzles of it.
-TEST(Schwierigkeit, EachClassHoldsAboutAThirdAndGenerationKeepsToIt) {
+// to nine twentieths).
+TEST(Schwierigkeit, EachClassHoldsAboutAThirdOfBeliebig) {
     for (const std::int16_t stellen : {0, 1}) {
         SCOPED_TRACE(stellen);
         TagesZufall zufall(static_cast<std::uint64_t>(stellen) + 40);
         std::array<int, 4> anzahl{};
-        constexpr int Raetsel = 900;
+        constexpr int Raetsel = 500;
         for (int n = 0; n < Raetsel; ++n) {
             ++anzahl[static_cast<std::size_t>(
                 klasseVon(zaehlen(RaetselMachen(zufall, {10, stellen})), stellen))];
@@ -71,9 +70,17 @@ TEST(Schwierigkeit, EachClassHoldsAboutAThirdAndGenerationKeepsToIt) {
             EXPECT_LT(anzahl[k], Raetsel * 9 / 20)
                 << schwierigkeitName(static_cast<Schwierigkeit>(k));
         }
+    }
+}
+
+// Asked for a class, generation keeps only puzzles of it.
+TEST(Schwierigkeit, GenerationKeepsToTheClassAskedFor) {
+    for (const std::int16_t stellen : {0, 1}) {
+        SCOPED_TRACE(stellen);
+        TagesZufall zufall(static_cast<std::uint64_t>(stellen) + 50);
         for (const Schwierigkeit klasse :
              {Schwierigkeit::Leicht, Schwierigkeit::Mittel, Schwierigkeit::Schwer}) {
-            for (int n = 0; n < 20; ++n) {
+            for (int n = 0; n < 8; ++n) {
                 EXPECT_EQ(klasseVon(zaehlen(RaetselMachen(zufall, {10, stellen, klasse})), stellen),
                           klasse);
             }

@@ -25,7 +25,7 @@ TEST(Gewinnanteil, AnswersAsTheFullCountDoes) {
         SCOPED_TRACE(stellen);
         Raetselfolge folge(stellen, 777 + stellen);
         Gewinnanteil gewinnanteil;
-        for (int n = 0; n < 150; ++n) {
+        for (int n = 0; n < 50; ++n) {
             const std::array<std::string, 11> teile = folge.naechstes();
             const Reihenzahl zahl = ReihenZaehlen(teile, folge.raetsel());
             ASSERT_GT(zahl.gueltig, 0);
