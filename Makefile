@@ -8,8 +8,8 @@
 #   make test-orca      a short game by keys under the Orca screen reader, checked by what
 #                       Orca says
 #   make bench          the benchmarks
-#   make fuzz           both term fuzzers, each for FUZZ_SECONDS (default 60) on FUZZ_JOBS
-#                       workers (default 1)
+#   make fuzz           the two term fuzzers and the code fuzzer, each for FUZZ_SECONDS
+#                       (default 60) on FUZZ_JOBS workers (default 1)
 #   make package        the source and binary Debian packages, built from debian/ by
 #                       dpkg-buildpackage in build-package/ (also: make deb)
 #   make dist           the orig tarball of the last commit, in build-package/
@@ -82,8 +82,12 @@ bench-build: deps
 	@$(call configure,build-bench,BENCH_BUILD_FLAGS)
 	@$(call compile,build-bench)
 
-STARTUP = ./build-bench/bench/startup/startup_compare 100 \
+# The game's window starts with an empty journal: a data folder without one. The window
+# benchmarks read none of the player's either.
+BENCH_DATA = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data
+STARTUP = $(BENCH_DATA) ./build-bench/bench/startup/startup_compare 100 \
 	./build-bench/bench/startup/startup_game ./build-bench/bench/startup/startup_bare
+STARTUP_JOURNAL = ./build-bench/bench/startup/startup_journal 60 ./build-bench/bench/startup/startup_game
 
 BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
 	--benchmark_enable_random_interleaving=true
@@ -91,10 +95,13 @@ BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=tru
 # Every benchmark runs, also after one that misses its target; then the run fails.
 bench: bench-build
 	@./build-bench/bench/quirlex_bench $(BENCH_FLAGS); term=$$?; \
-	QT_QPA_PLATFORM=offscreen ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
+	QT_QPA_PLATFORM=offscreen $(BENCH_DATA) ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
 	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); offscreen=$$?; \
 	echo "== start-up, X server (Xvfb)"; xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP); x=$$?; \
-	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ]; then \
+	echo "== start-up with a long journal, offscreen platform"; \
+	QT_QPA_PLATFORM=offscreen $(STARTUP_JOURNAL); journal=$$?; \
+	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ] || \
+		[ $$journal -ne 0 ]; then \
 		echo "bench: a target was missed or a benchmark failed"; exit 1; fi
 
 fuzz: deps

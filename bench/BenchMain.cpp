@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The term engine against muparser, a new puzzle against one muparser term, the solver and
-// the hint.
+// The term engine against muparser, a new puzzle against one muparser term, the solver, the
+// hint and new puzzles of the hardest class.
 int main(int argc, char** argv) {
     using quirlex::bench::Figure;
     using quirlex::bench::LimitTarget;
@@ -20,12 +20,20 @@ int main(int argc, char** argv) {
          "first_median_ms"},
         {"Tipp, ms for the slowest later hint", "BM_Tipp", "later_worst_ms"},
         {"Tipp, ms for the median later hint", "BM_Tipp", "later_median_ms"},
+        {"Neues Spiel with Schwer, ms for the median of 1000 games, no decimal places",
+         "BM_NeuesSpielSchwer/0", "median_ms"},
+        {"Neues Spiel with Schwer, ms for the median of 1000 games, one decimal place",
+         "BM_NeuesSpielSchwer/1", "median_ms"},
     };
     const std::vector<LimitTarget> limits{
         {"Loesungen, ms for the slowest of 1000 one-decimal puzzles", "BM_Loesungen", "worst_ms",
          25},
         // One frame at 60 Hz.
         {"Tipp, ms for the slowest hint of 1000 one-decimal puzzles", "BM_Tipp", "worst_ms", 16.7},
+        {"Neues Spiel with Schwer, 99th percentile ms of 1000 games, no decimal places",
+         "BM_NeuesSpielSchwer/0", "p99_ms", 16.7},
+        {"Neues Spiel with Schwer, 99th percentile ms of 1000 games, one decimal place",
+         "BM_NeuesSpielSchwer/1", "p99_ms", 16.7},
     };
     std::vector<RatioTarget> targets{
         {"Quirlex / muparser, time per puzzle term", "BM_Quirlex_PuzzleTerms",

@@ -4,11 +4,16 @@
 #pragma once
 
 #include "game/Einstellungen.h"
+#include "game/Loesungsliste.h"
+#include "game/Schwierigkeit.h"
+#include "game/Spielbericht.h"
+#include "game/Statistik.h"
 #include "game/Steuerelement.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quirlex {
 
@@ -80,6 +85,29 @@ public:
     // The settings as the player last chose them, kept for the next start. Keeping them
     // may fail; the game goes on all the same.
     virtual void saveSettings(const Einstellungen& einstellungen) = 0;
+
+    // An ended game for the journal of games, which keeps it across runs. Keeping it may
+    // fail; the game goes on all the same.
+    virtual void recordGame(const Spielbericht& bericht) = 0;
+    // Modal: the statistics, with a way to reset them. True when the player chose
+    // "Zurücksetzen", false when the dialog was closed.
+    virtual bool showStatistics(const Kennzahlen& zahlen) = 0;
+    // Modal: the text, the title, the buttons "Ja" and "Nein". True for "Ja".
+    virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
+    // Starts the journal afresh: the old one is kept under another name, nothing deleted.
+    // False when that failed.
+    virtual bool resetJournal() = 0;
+    // The menu items "Ergebnis kopieren" and "Lösungen"; while disabled neither can be chosen.
+    virtual void setMErgebnisEnabled(bool enabled) = 0;
+    virtual void setMLoesungenEnabled(bool enabled) = 0;
+    // The text on the clipboard.
+    virtual void setClipboardText(std::string_view text) = 0;
+    // Modal: a list of rows under a title, one row a line. Returns when closed.
+    virtual void showSolutions(std::string_view title,
+                               const std::vector<Loesungszeile>& zeilen) = 0;
+    // Puts the text on the desktop's clipboard.
+    // The submenu "Schwierigkeit" marks the class in force, and only it.
+    virtual void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) = 0;
 };
 
 } // namespace quirlex

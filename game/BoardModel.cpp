@@ -117,6 +117,35 @@ void BoardModel::saveSettings(const Einstellungen& einstellungen) {
     gespeichert_.push_back(einstellungen);
 }
 
+bool BoardModel::showStatistics(const Kennzahlen& zahlen) {
+    statistiken_.push_back(zahlen);
+    if (statistikAntworten_.empty()) {
+        return false;
+    }
+    const bool zuruecksetzen = statistikAntworten_.front();
+    statistikAntworten_.pop_front();
+    return zuruecksetzen;
+}
+
+bool BoardModel::askYesNo(std::string_view text, std::string_view title) {
+    fragen_.push_back({std::string(text), std::string(title)});
+    if (jaNeinAntworten_.empty()) {
+        throw std::logic_error("yes/no question without a scripted answer");
+    }
+    const bool ja = jaNeinAntworten_.front();
+    jaNeinAntworten_.pop_front();
+    return ja;
+}
+
+bool BoardModel::resetJournal() {
+    zurueckgesetzt_ += zuruecksetzenGeht_ ? 1 : 0;
+    return zuruecksetzenGeht_;
+}
+
+void BoardModel::showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) {
+    loesungslisten_.push_back({std::string(title), zeilen});
+}
+
 void BoardModel::pressKey(Taste taste) {
     if (!geschlossen_) {
         puzzle().TasteDruecken(taste);
@@ -231,6 +260,22 @@ bool BoardModel::chooseMTest() {
         return false;
     }
     puzzle().MTest();
+    return true;
+}
+
+bool BoardModel::chooseErgebnisKopieren() {
+    if (!mErgebnisEnabled_ || geschlossen_) {
+        return false;
+    }
+    puzzle().MErgebnisKopieren();
+    return true;
+}
+
+bool BoardModel::chooseLoesungen() {
+    if (!mLoesungenEnabled_ || geschlossen_) {
+        return false;
+    }
+    puzzle().MLoesungen();
     return true;
 }
 

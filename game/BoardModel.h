@@ -81,6 +81,19 @@ public:
     void announce(std::string_view text) override { ansagen_.emplace_back(text); }
     void showTyped(int slot, std::string_view text) override;
     void saveSettings(const Einstellungen& einstellungen) override;
+    void recordGame(const Spielbericht& bericht) override { spiele_.push_back(bericht); }
+    // Answers with the next scripted choice, or closes the dialog when none is left.
+    bool showStatistics(const Kennzahlen& zahlen) override;
+    // Answers with the next scripted answer; throws std::logic_error when none is left.
+    bool askYesNo(std::string_view text, std::string_view title) override;
+    bool resetJournal() override;
+    void setMErgebnisEnabled(bool enabled) override { mErgebnisEnabled_ = enabled; }
+    void setMLoesungenEnabled(bool enabled) override { mLoesungenEnabled_ = enabled; }
+    void setClipboardText(std::string_view text) override { zwischenablage_ = text; }
+    void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
+    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override {
+        schwierigkeit_ = schwierigkeit;
+    }
 
     // The pointer, in board twips. A move is delivered to the tile holding the capture, or
     // without buttons held to the topmost tile under the pointer; press and release act at
@@ -110,6 +123,14 @@ public:
     bool clickErgebnis();
     bool chooseMTest();
     bool chooseTipp();
+    bool chooseErgebnisKopieren();
+    bool chooseLoesungen();
+
+    // Scripted answers of the statistics dialog ("Zurücksetzen" or closed), of the yes/no
+    // question, and whether resetting the journal works (it does until told otherwise).
+    void answerStatistics(bool zuruecksetzen) { statistikAntworten_.push_back(zuruecksetzen); }
+    void answerYesNo(bool ja) { jaNeinAntworten_.push_back(ja); }
+    void setResetWorks(bool geht) noexcept { zuruecksetzenGeht_ = geht; }
 
     // The answers that the next input boxes give, in order: a text, or "Abbrechen".
     void answerInput(std::string answer) { antworten_.push_back(std::move(answer)); }
@@ -140,6 +161,22 @@ public:
     int typedSlot() const noexcept { return getipptSlot_; }
     // Every saving of the settings, in order.
     const std::vector<Einstellungen>& savedSettings() const noexcept { return gespeichert_; }
+    // Every game recorded, in order; the figures of every statistics dialog shown; every
+    // yes/no question; the journal resets done.
+    const std::vector<Spielbericht>& recordedGames() const noexcept { return spiele_; }
+    const std::vector<Kennzahlen>& statisticsShown() const noexcept { return statistiken_; }
+    const std::vector<Meldung>& questions() const noexcept { return fragen_; }
+    int journalResets() const noexcept { return zurueckgesetzt_; }
+    bool mErgebnisEnabled() const noexcept { return mErgebnisEnabled_; }
+    bool mLoesungenEnabled() const noexcept { return mLoesungenEnabled_; }
+    struct Loesungsliste {
+        std::string titel;
+        std::vector<Loesungszeile> zeilen;
+    };
+    const std::vector<Loesungsliste>& solutionLists() const noexcept { return loesungslisten_; }
+    const std::string& clipboardText() const noexcept { return zwischenablage_; }
+    // The class that the submenu marks; nothing before the game marks one.
+    std::optional<Schwierigkeit> schwierigkeitChecked() const noexcept { return schwierigkeit_; }
 
 private:
     struct Atom {
@@ -185,6 +222,19 @@ private:
     std::string getippt_;
     int getipptSlot_ = -1;
     std::vector<Einstellungen> gespeichert_;
+
+    std::vector<Spielbericht> spiele_;
+    std::vector<Kennzahlen> statistiken_;
+    std::deque<bool> statistikAntworten_;
+    std::vector<Meldung> fragen_;
+    std::deque<bool> jaNeinAntworten_;
+    bool zuruecksetzenGeht_ = true;
+    int zurueckgesetzt_ = 0;
+    bool mErgebnisEnabled_ = true;
+    bool mLoesungenEnabled_ = true;
+    std::string zwischenablage_;
+    std::vector<Loesungsliste> loesungslisten_;
+    std::optional<Schwierigkeit> schwierigkeit_;
 };
 
 } // namespace quirlex

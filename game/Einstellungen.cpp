@@ -10,7 +10,8 @@
 
 namespace quirlex {
 
-Einstellungen einstellungenAus(std::string_view maxBetrag, std::string_view stellen) {
+Einstellungen einstellungenAus(std::string_view maxBetrag, std::string_view stellen,
+                               std::string_view schwierigkeit) {
     Einstellungen einstellungen;
     // signbit: "-0" is a negative number too.
     if (const std::optional<double> zahl = zahlAusAntwort(maxBetrag);
@@ -20,6 +21,7 @@ Einstellungen einstellungenAus(std::string_view maxBetrag, std::string_view stel
     if (stellen == "1") {
         einstellungen.Stellen = 1;
     }
+    einstellungen.schwierigkeit = schwierigkeitAus(schwierigkeit).value_or(Schwierigkeit::Beliebig);
     return einstellungen;
 }
 

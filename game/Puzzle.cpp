@@ -6,17 +6,31 @@
 #include "game/Board.h"
 #include "game/Layout.h"
 #include "runtime/NumberText.h"
+#include "runtime/Uhr.h"
 
 #include <utility>
 
 namespace quirlex {
+namespace {
+
+Uhr& systemUhr() {
+    static SystemUhr uhr;
+    return uhr;
+}
+
+} // namespace
 
 Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
-    : board_(board), zufall_(zufall), autor_(std::move(autor)) {}
+    : Puzzle(board, zufall, std::move(autor), systemUhr()) {}
+
+Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr)
+    : board_(board), zufall_(zufall), autor_(std::move(autor)), uhr_(uhr) {}
 
 void Puzzle::Start(const Einstellungen& einstellungen) {
     stand_.MaxBetrag = einstellungen.MaxBetrag;
     stand_.Stellen = einstellungen.Stellen;
+    stand_.schwierigkeit = einstellungen.schwierigkeit;
+    board_.setSchwierigkeitChecked(stand_.schwierigkeit);
     stand_.Geloest = 0;
     stand_.Spiele = 0;
     stand_.Raetsel = Term{};
@@ -34,15 +48,33 @@ void Puzzle::TestAnbieten(bool angeboten) {
     board_.setMTestEnabled(angeboten);
 }
 
+std::string Puzzle::Fenstertitel() const {
+    // Until the first game ends the window shows the title it opened with.
+    if (stand_.Spiele == 0) {
+        return std::string(Titel);
+    }
+    return "Quirlex " + integerText(stand_.Spiele) + " Spiel(e) davon " +
+           integerText(stand_.Geloest) + " gelöst.";
+}
+
+// A daily puzzle says so after the counters, until the next game begins.
+void Puzzle::TitelZeigen() {
+    std::string titel = Fenstertitel();
+    if (tagesraetsel_) {
+        titel += " – Tagesrätsel vom " + tagesraetsel_->text();
+    }
+    board_.setCaption(titel);
+}
+
 void Puzzle::SpielBeenden() {
-    board_.setCaption("Quirlex " + integerText(stand_.Spiele) + " Spiel(e) davon " +
-                      integerText(stand_.Geloest) + " gelöst.");
+    TitelZeigen();
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomEnabled(i, false);
     }
     board_.setMTippEnabled(false);
     TestAnbieten(false);
     laeuft_ = false;
+    BerichtAnbieten();
     BoardBeschreiben();
 }
 

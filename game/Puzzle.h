@@ -3,9 +3,15 @@
 
 #pragma once
 
+#include "game/Datum.h"
 #include "game/Einstellungen.h"
+#include "game/Raetselinhalt.h"
+#include "game/Schwierigkeit.h"
+#include "game/Spielbericht.h"
+#include "game/Statistik.h"
 #include "game/Steuerelement.h"
 #include "game/Tastatur.h"
+#include "solver/Gewinnanteil.h"
 #include "solver/Loeser.h"
 #include "term/Term.h"
 
@@ -20,6 +26,7 @@ namespace quirlex {
 
 class Board;
 class RandomSource;
+class Uhr;
 
 // The buttons and keys that a tile's mouse event reports; the game reads neither.
 enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
@@ -43,6 +50,7 @@ struct Spielstand {
     Term Raetsel;
     std::int16_t Versuche = 0;
     std::int16_t Stellen = 0;
+    Schwierigkeit schwierigkeit = Schwierigkeit::Beliebig; // of new puzzles
     // Counted wider than the 16 bits of old so that the caption never wraps.
     std::int64_t Geloest = 0;
     std::int64_t Spiele = 0;
@@ -53,13 +61,31 @@ struct Spielstand {
 class Puzzle {
 public:
     Puzzle(Board& board, RandomSource& zufall, Autor autor);
+    // With the clock that times the games and dates the journal; tests script it.
+    Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr);
 
     // Start-up: the settings, as remembered or the defaults, then the first game. Call
     // once, before the window is first shown. The settings are valid values (see
     // einstellungenAus).
     void Start(const Einstellungen& einstellungen = {});
+    // The statistics of the earlier runs, read from the journal while this one started;
+    // the games that ended before join them. Once, at any time after Start.
+    void StatistikLaden(Statistik frueher);
 
     void NeuesSpiel();
+    // Starts a new game of the given puzzle, as a code or the daily puzzle gives it: the
+    // same tiles in the same places, the same target and the same solution. The settings
+    // stay as they are; the game counts like any other.
+    void RaetselSpielen(const Raetselinhalt& inhalt);
+    // The daily puzzle of `heute`, the player's local date (a valid one), as a new game.
+    void TagesraetselSpielen(const Datum& heute);
+
+    // The current game's puzzle, as it was dealt.
+    const Raetselinhalt& inhalt() const noexcept { return inhalt_; }
+    // The current game's code, in groups of four as the player sees it.
+    std::string Raetselcode() const;
+    // The day whose daily puzzle the current game is; nothing for any other game.
+    const std::optional<Datum>& tagesraetsel() const noexcept { return tagesraetsel_; }
 
     // Tile events, with the pointer in twips relative to the tile's top left corner.
     void AtomMouseDown(int atom, MouseButton button, int modifier, float x, float y);
@@ -80,8 +106,19 @@ public:
     void MMax();
     void M0();
     void M1();
+    void MRaetselcodeKopieren();
+    void MRaetselcodeEingeben();
+    void MTagesraetsel(const Datum& heute);
+    // An item of "Schwierigkeit": the class of the next puzzles; no new game.
+    void MSchwierigkeit(Schwierigkeit schwierigkeit);
     void MInfo();
     void MEnde();
+    // The statistics of every ended game, and a reset of them (PuzzleJournal.cpp).
+    void MStatistik();
+    // The day's result of the daily puzzle to the clipboard; only once it has ended.
+    void MErgebnisKopieren();
+    // Every winning row of the puzzle; only once the game has ended.
+    void MLoesungen();
 
     // Keyboard play: a key of the board, and text typed on it (UTF-8), one call per key.
     // Both do nothing while the mouse holds a tile.
@@ -94,14 +131,20 @@ private:
     // The title of every message box and of the input box.
     static constexpr std::string_view Titel = "Quirlex";
 
-    void Versuch();
-    void Austeilen();
+    void Spielen(const Raetselinhalt& inhalt);
+    // The window caption without the note of a daily puzzle.
+    std::string Fenstertitel() const;
+    void TitelZeigen();
     void AtomHeim(int atom);
     void Ablegen(int atom);
     void TestAnbieten(bool angeboten);
     void SpielBeenden();
     void LoesungZeigen();
     void EinstellungenMerken();
+    // The ended game into the statistics and to the board's journal, before SpielBeenden.
+    void SpielBerichten(Ausgang ausgang);
+    // Enables "Ergebnis kopieren" and "Lösungen" as the state of the game allows.
+    void BerichtAnbieten();
 
     // Keyboard play (PuzzleKeys.cpp, PuzzleDescription.cpp).
     struct Fokus {
@@ -138,9 +181,10 @@ private:
     RandomSource& zufall_;
     Autor autor_;
     Spielstand stand_;
-    // The pieces of the current puzzle, entry s the one for slot s. Kept for revealing the
-    // solution: a negative number is one piece here but three tokens of `Raetsel`.
-    std::array<std::string, 11> teile_;
+    // The current puzzle. Its pieces reveal the solution: a negative number is one piece
+    // there but three tokens of `Raetsel`.
+    Raetselinhalt inhalt_;
+    std::optional<Datum> tagesraetsel_;
     // Mirrors the enabled state of `Ergebnis` and `MTest`, so that a test is only ever run
     // on a full row of a running game.
     bool testAngeboten_ = false;
@@ -159,8 +203,22 @@ private:
     std::array<std::int16_t, 11> angesagtePlaetze_{};
     bool angesagtesAngebot_ = false;
     std::string angesagtGetippt_;
+    // Judges the classes of new puzzles, faster with every puzzle it has judged.
+    Gewinnanteil gewinnanteil_;
     // The winning rows of the current puzzle, worked out by its first hint.
     std::optional<std::vector<Reihe>> loesungen_;
+
+    // The journal of the current game and of those before (PuzzleJournal.cpp).
+    Uhr& uhr_;
+    Statistik statistik_;
+    // The games of this run until the earlier ones are loaded, which they then join.
+    std::vector<Spielbericht> sitzung_;
+    bool geladen_ = false;
+    std::int64_t beginn_ = 0;       // the clock's seconds at the deal
+    int tipps_ = 0;                 // hints taken in the current game
+    std::optional<Reihe> gewonnen_; // the row that won the last game
+    // The date of the daily puzzle whose result "Ergebnis kopieren" shares.
+    std::optional<std::chrono::year_month_day> ergebnisTag_;
 };
 
 } // namespace quirlex

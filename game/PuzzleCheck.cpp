@@ -33,6 +33,7 @@ void Puzzle::TermTesten() {
         board_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
         ++stand_.Geloest;
         ++stand_.Spiele;
+        SpielBerichten(Ausgang::Geloest);
         SpielBeenden();
         return;
     } else {
@@ -46,6 +47,7 @@ void Puzzle::TermTesten() {
         board_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
         LoesungZeigen();
         ++stand_.Spiele;
+        SpielBerichten(Ausgang::Gezeigt);
         SpielBeenden();
     }
 }
@@ -54,7 +56,7 @@ void Puzzle::TermTesten() {
 // the row reads as the puzzle's term.
 void Puzzle::LoesungZeigen() {
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
-        board_.setAtomCaption(stand_.Belegung[s], teile_[s]);
+        board_.setAtomCaption(stand_.Belegung[s], inhalt_.teile[s]);
     }
     LoesungAnsagen();
 }

@@ -50,7 +50,7 @@ void Puzzle::M1() {
 }
 
 void Puzzle::EinstellungenMerken() {
-    board_.saveSettings(Einstellungen{stand_.MaxBetrag, stand_.Stellen});
+    board_.saveSettings(Einstellungen{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit});
 }
 
 void Puzzle::MTipp() {

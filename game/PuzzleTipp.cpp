@@ -21,7 +21,7 @@ void Puzzle::Tipp() {
         return; // a held tile stays the player's
     }
     if (!loesungen_) {
-        loesungen_ = Loesungen(teile_, stand_.Raetsel);
+        loesungen_ = Loesungen(inhalt_.teile, stand_.Raetsel);
     }
     std::array<std::string, layout::AtomAnzahl> beschriftung;
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
@@ -31,6 +31,7 @@ void Puzzle::Tipp() {
     if (!zug) {
         return;
     }
+    ++tipps_;
     if (zug->slot >= 0) {
         Tragen(zug->atom, board_.slotLeft(zug->slot), board_.slotTop(zug->slot));
     } else {

@@ -24,5 +24,5 @@ start_xvfb() {
     # The game as a player sees it, not as a test platform or a desktop theme shows it.
     unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
     # Settings are read from and written to the scratch folder, not the player's own.
-    export XDG_CONFIG_HOME="$work/config"
+    export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 }

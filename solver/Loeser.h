@@ -6,6 +6,7 @@
 #include "term/Term.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,5 +26,19 @@ std::vector<Reihe> Loesungen(const std::array<std::string, 11>& teile, const Ter
 // Every distinct row of `teile` that is a valid term, in the same order, one call each.
 void GueltigeReihen(const std::array<std::string, 11>& teile,
                     const std::function<void(const Reihe&)>& besuch);
+
+// How many distinct rows of a puzzle's pieces are valid terms, and how many of those win.
+// The share of winning rows is the chance that a random valid row is right: it measures how
+// hard a puzzle is without counting the trivial reorderings that the number of solutions
+// grows with.
+struct Reihenzahl {
+    std::int64_t gueltig = 0;
+    std::int64_t richtig = 0;
+    friend bool operator==(const Reihenzahl&, const Reihenzahl&) = default;
+};
+
+// The counts of Loesungen and GueltigeReihen in one walk, without listing the rows.
+// Precondition: `raetsel` is valid.
+Reihenzahl ReihenZaehlen(const std::array<std::string, 11>& teile, const Term& raetsel);
 
 } // namespace quirlex

@@ -31,7 +31,7 @@ public:
 
     // Calls besuch(exakt) for every row that passes the check, in ascending order, with
     // the row's exact value, or nullopt where Term must judge the row; reihe() and text()
-    // then describe the row.
+    // then describe the row. The walk ends early when besuch returns false.
     template <typename Besuch> void laufen(Besuch&& besuch) {
         Lage& start = lagen_[0];
         start.zerlegung = Zerlegung{};
@@ -71,11 +71,10 @@ private:
 
     // A piece is read on the splitting state alone; only a piece that passes gets its
     // tokens computed.
-    template <typename Besuch> void schritt(std::size_t slot, Besuch& besuch) {
+    template <typename Besuch> bool schritt(std::size_t slot, Besuch& besuch) {
         const Lage& vorher = lagen_[slot];
         if (slot == wahl_.size()) {
-            abschliessen(vorher, besuch);
-            return;
+            return abschliessen(vorher, besuch);
         }
         Lage& lage = lagen_[slot + 1];
         // The kinds left, lowest first; the loop puts back each piece that it takes.
@@ -90,25 +89,29 @@ private:
             if (!zaehlbar_ || moeglich(lage.zerlegung)) {
                 lage.auswertung = fortsetzen(vorher.auswertung, slot + 1, lage.zerlegung);
                 wahl_[slot] = static_cast<std::uint8_t>(a);
-                schritt(slot + 1, besuch);
+                if (!schritt(slot + 1, besuch)) {
+                    nehmen(a, 1);
+                    return false;
+                }
             }
             nehmen(a, 1);
         }
+        return true;
     }
 
     // The end of a full row: Term's balancing brackets, then the last checks.
-    template <typename Besuch> void abschliessen(const Lage& lage, Besuch& besuch) {
+    template <typename Besuch> bool abschliessen(const Lage& lage, Besuch& besuch) {
         Zerlegung z = lage.zerlegung;
         neu_.clear();
         for (std::size_t p = 0; p < hinten_; ++p) {
             if (!z.lesen(')', neu_)) {
-                return;
+                return true;
             }
         }
         if ((z.zahlOffen && !z.zahlSchliessen(neu_)) || !z.endetMitOperand()) {
-            return;
+            return true;
         }
-        besuch(auswertungen_[fortsetzen(lage.auswertung, Schluss, z)].ergebnis());
+        return besuch(auswertungen_[fortsetzen(lage.auswertung, Schluss, z)].ergebnis());
     }
 
     // The evaluation after the tokens in neu_: the one at `von` where they change nothing,

@@ -19,8 +19,11 @@ enum class Art : std::uint8_t { Keine, Auf, Zu, Operator, Zahl };
 // A token of the row: its kind, its operator, and a number's exact value where the number
 // has one.
 struct Token {
+    // For emplace_back: clang builds no aggregate from parentheses.
+    explicit Token(Art a, char o = 0) noexcept : art(a), op(o) {}
+
     Art art;
-    char op = 0;
+    char op;
     std::optional<Dezimal> wert;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quirlex::ui {
 namespace {
@@ -23,6 +24,20 @@ void showMessage(QWidget* parent, const QString& text, const QString& title) {
     box.setText(text);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
+}
+
+bool askYesNo(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(parent);
+    box.setWindowTitle(titleOrDefault(title));
+    box.setIcon(QMessageBox::Question);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(nein);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
 }
 
 std::optional<QString> askText(QWidget* parent, const QString& prompt, const QString& title,

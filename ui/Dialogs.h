@@ -9,7 +9,7 @@
 
 class QWidget;
 
-// The game's two modal boxes. Their buttons carry German captions of their own, so the
+// The game's modal boxes. Their buttons carry German captions of their own, so the
 // boxes read the same whatever translation of Qt is installed.
 namespace quirlex::ui {
 
@@ -18,6 +18,10 @@ inline const QString ProgrammTitel = QStringLiteral("Quirlex");
 
 // The text as plain text, the title, one button "OK", no icon. Returns once it is closed.
 void showMessage(QWidget* parent, const QString& text, const QString& title);
+
+// The text, the title, the buttons "Ja" and "Nein", "Nein" the default and the answer to
+// Esc. True for "Ja".
+bool askYesNo(QWidget* parent, const QString& text, const QString& title);
 
 // The prompt, the title, an entry with the default text, "OK" and "Abbrechen". Returns the
 // entered text, or nothing when the box is cancelled, closed or left with Esc.

@@ -3,9 +3,13 @@
 
 #pragma once
 
-#include <initializer_list>
+#include "game/Schwierigkeit.h"
+
+#include <array>
+#include <span>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace quirlex::ui {
@@ -15,21 +19,32 @@ struct MenuItems {
     QAction* mNeu;
     QAction* mTest;
     QAction* mTipp;
-    QAction* mRegeln; // "Spielregeln", last in "Rätsel"
+    // "Rätsel", between "Tipp" and "Einstellungen", with "Spielregeln" last.
+    QMenu* mRaetsel;
+    QAction* mCodeKopieren;
+    QAction* mCodeEingeben;
+    QAction* mTagesraetsel;
+    QAction* mErgebnis;
+    QAction* mLoesungen;
+    QAction* mRegeln;
+    QAction* mStatistik;
     QAction* mMax;
     QAction* m0;
     QAction* m1;
+    // "Schwierigkeit" in "Einstellungen", by class; exactly one is checked.
+    std::array<QAction*, 4> mSchwierigkeit;
     QAction* mInfo;
     QAction* mEnde;
 };
 
 // Fills the bar with the game's menu tree: an Alt letter on every item of the bar, and the
 // keys desktops use for a new game, the hint, the rules and quitting. Items that choose one
-// of several values ("0" and "1") carry check marks, one checked at a time.
+// of several values ("0" and "1", the four of "Schwierigkeit") carry check marks, one
+// checked at a time.
 MenuItems buildMenuTree(QMenuBar& bar);
 
 // Makes `items` checkable and exclusive: checking one unchecks the others, and choosing the
 // checked one keeps it checked. The group belongs to the first item's parent.
-void makeExclusiveChoice(std::initializer_list<QAction*> items);
+void makeExclusiveChoice(std::span<QAction* const> items);
 
 } // namespace quirlex::ui

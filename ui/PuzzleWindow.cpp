@@ -10,15 +10,24 @@
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
 #include "ui/RulesWindow.h"
+#include "ui/SolutionsDialog.h"
+#include "ui/StatisticsDialog.h"
 #include "ui/Twips.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDate>
 #include <QLayout>
 #include <QMenuBar>
+#include <QStringList>
 
 namespace quirlex::ui {
 namespace {
@@ -56,6 +65,12 @@ int gameModifiers(Qt::KeyboardModifiers modifiers) {
     return keys;
 }
 
+// Today in the desktop's time zone, which names the day whose puzzle is the daily one.
+Datum localDate() {
+    const QDate heute = QDate::currentDate();
+    return Datum{heute.year(), heute.month(), heute.day()};
+}
+
 // Only the close button: the size is fixed, so neither minimising nor maximising is offered.
 constexpr Qt::WindowFlags FensterArt = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -64,7 +79,8 @@ constexpr Qt::WindowFlags FensterArt = Qt::Window | Qt::CustomizeWindowHint | Qt
 
 PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     : QMainWindow(parent, FensterArt), board_(new BoardWidget(this)), ansage_(new Announcer(this)),
-      menu_(buildMenuTree(*menuBar())), puzzle_(*this, zufall, std::move(autor)) {
+      menu_(buildMenuTree(*menuBar())), journal_(journalPath()),
+      puzzle_(*this, zufall, std::move(autor)) {
     setWindowTitle(ProgrammTitel);
     // The board hangs below the menu bar, so the bar stays inside the window everywhere.
     menuBar()->setNativeMenuBar(false);
@@ -76,6 +92,7 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     board_->setFocus();
     puzzle_.Start(settings_.read());
     showStellen();
+    loadJournal();
 }
 
 void PuzzleWindow::bindTiles() {
@@ -118,6 +135,15 @@ void PuzzleWindow::bindMenu() {
     connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
     connect(menu_.mTipp, &QAction::triggered, this, [this] { puzzle_.MTipp(); });
     connect(menu_.mRegeln, &QAction::triggered, this, [this] { showRules(*this); });
+    connect(menu_.mErgebnis, &QAction::triggered, this, [this] {
+        awaitJournal();
+        puzzle_.MErgebnisKopieren();
+    });
+    connect(menu_.mLoesungen, &QAction::triggered, this, [this] { puzzle_.MLoesungen(); });
+    connect(menu_.mStatistik, &QAction::triggered, this, [this] {
+        awaitJournal();
+        puzzle_.MStatistik();
+    });
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
     connect(menu_.m0, &QAction::triggered, this, [this] {
         puzzle_.M0();
@@ -127,6 +153,16 @@ void PuzzleWindow::bindMenu() {
         puzzle_.M1();
         showStellen();
     });
+    connect(menu_.mCodeKopieren, &QAction::triggered, this,
+            [this] { puzzle_.MRaetselcodeKopieren(); });
+    connect(menu_.mCodeEingeben, &QAction::triggered, this,
+            [this] { puzzle_.MRaetselcodeEingeben(); });
+    connect(menu_.mTagesraetsel, &QAction::triggered, this,
+            [this] { puzzle_.MTagesraetsel(localDate()); });
+    for (std::size_t k = 0; k < menu_.mSchwierigkeit.size(); ++k) {
+        connect(menu_.mSchwierigkeit[k], &QAction::triggered, this,
+                [this, k] { puzzle_.MSchwierigkeit(static_cast<Schwierigkeit>(k)); });
+    }
     connect(menu_.mInfo, &QAction::triggered, this, [this] { puzzle_.MInfo(); });
     connect(menu_.mEnde, &QAction::triggered, this, [this] { puzzle_.MEnde(); });
 }
@@ -287,6 +323,106 @@ void PuzzleWindow::showTyped(int slot, std::string_view text) {
 
 void PuzzleWindow::saveSettings(const Einstellungen& einstellungen) {
     settings_.write(einstellungen);
+}
+
+void PuzzleWindow::loadJournal() {
+    // The lines there now are the earlier runs'; this run's own come after them.
+    const std::uint64_t bis = journal_.size();
+    if (bis == 0) {
+        // Nothing to wait for: no thread, whose start would cost more than this.
+        gelesen_ = journal_.read([](const Spielbericht&) {}, 0);
+        puzzle_.StatistikLaden(Statistik{});
+        return;
+    }
+    laden_ = std::async(std::launch::async, [this, bis] {
+        auto statistik = std::make_shared<Statistik>();
+        const JournalFile::Gelesen gelesen = journal_.read(
+            [&statistik](const Spielbericht& bericht) { statistik->hinzufuegen(bericht); }, bis);
+        QMetaObject::invokeMethod(
+            this,
+            [this, statistik, gelesen] {
+                gelesen_ = gelesen;
+                puzzle_.StatistikLaden(std::move(*statistik));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PuzzleWindow::awaitJournal() {
+    if (laden_.valid()) {
+        laden_.get();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
+}
+
+QString PuzzleWindow::journalNote() const {
+    const QString datei = QString::fromStdString(journal_.path().string());
+    QStringList saetze;
+    if (!gelesen_.lesbar) {
+        saetze << QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(datei);
+    } else if (gelesen_.uebersprungen == 1) {
+        saetze << QStringLiteral("Eine Zeile in %1 war nicht lesbar und fehlt hier.").arg(datei);
+    } else if (gelesen_.uebersprungen > 1) {
+        saetze << QStringLiteral("%1 Zeilen in %2 waren nicht lesbar und fehlen hier.")
+                      .arg(gelesen_.uebersprungen)
+                      .arg(datei);
+    }
+    if (schreibfehler_) {
+        saetze << QStringLiteral("Spiele dieser Sitzung konnten nicht in %1 gespeichert werden.")
+                      .arg(datei);
+    }
+    return saetze.join(QLatin1Char(' '));
+}
+
+void PuzzleWindow::recordGame(const Spielbericht& bericht) {
+    if (!journal_.append(bericht)) {
+        schreibfehler_ = true;
+    }
+}
+
+bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen) {
+    StatisticsDialog dialog(zahlen, journalNote(), this);
+    dialog.exec();
+    return dialog.resetChosen();
+}
+
+bool PuzzleWindow::askYesNo(std::string_view text, std::string_view title) {
+    return ui::askYesNo(this, fromUtf8(text), fromUtf8(title));
+}
+
+// No journal yet is a journal reset already.
+bool PuzzleWindow::resetJournal() {
+    std::error_code fehler;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(journal_.path(), fehler))) {
+        return !fehler;
+    }
+    if (!journal_.moveAside()) {
+        return false;
+    }
+    gelesen_ = {};
+    schreibfehler_ = false;
+    return true;
+}
+
+void PuzzleWindow::setMErgebnisEnabled(bool enabled) {
+    menu_.mErgebnis->setEnabled(enabled);
+}
+
+void PuzzleWindow::setMLoesungenEnabled(bool enabled) {
+    menu_.mLoesungen->setEnabled(enabled);
+}
+
+void PuzzleWindow::showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) {
+    SolutionsDialog dialog(fromUtf8(title), zeilen, this);
+    dialog.exec();
+}
+
+void PuzzleWindow::setClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(fromUtf8(text));
+}
+
+void PuzzleWindow::setSchwierigkeitChecked(Schwierigkeit schwierigkeit) {
+    menu_.mSchwierigkeit[static_cast<std::size_t>(schwierigkeit)]->setChecked(true);
 }
 
 } // namespace quirlex::ui

@@ -5,8 +5,11 @@
 
 #include "game/Board.h"
 #include "game/Puzzle.h"
+#include "ui/JournalFile.h"
 #include "ui/MenuTree.h"
 #include "ui/Settings.h"
+
+#include <future>
 
 #include <QMainWindow>
 
@@ -67,6 +70,16 @@ public:
     void announce(std::string_view text) override;
     void showTyped(int slot, std::string_view text) override;
     void saveSettings(const Einstellungen& einstellungen) override;
+    void setClipboardText(std::string_view text) override;
+    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override;
+
+    void recordGame(const Spielbericht& bericht) override;
+    bool showStatistics(const Kennzahlen& zahlen) override;
+    bool askYesNo(std::string_view text, std::string_view title) override;
+    bool resetJournal() override;
+    void setMErgebnisEnabled(bool enabled) override;
+    void setMLoesungenEnabled(bool enabled) override;
+    void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
 private:
     void bindTiles();
@@ -75,12 +88,26 @@ private:
     QWidget* control(Steuerelement control) const;
     // The check mark of "0" or "1", as the game's decimal places stand.
     void showStellen();
+    // Reads the journal's lines of the earlier runs on a thread of its own, so that a long
+    // journal holds up neither the start nor the first game; the statistics reach the game
+    // when they are complete.
+    void loadJournal();
+    // Waits until they have, for a menu item that shows them.
+    void awaitJournal();
+    QString journalNote() const;
 
     BoardWidget* board_;
     Announcer* ansage_;
     MenuItems menu_;
     SettingsFile settings_;
+    JournalFile journal_;
+    // What the statistics dialog says about the journal: lines that could not be read at
+    // start-up, and whether it could not be read or written.
+    JournalFile::Gelesen gelesen_;
+    bool schreibfehler_ = false;
     Puzzle puzzle_;
+    // Last, so that it is the first to go: the reading has ended before anything it uses.
+    std::future<void> laden_;
 };
 
 } // namespace quirlex::ui

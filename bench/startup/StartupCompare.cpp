@@ -5,63 +5,24 @@
 // start of the process to its end (each ends itself at its first frame) and their peak
 // resident memory. Exits with 1 when a median ratio misses its target.
 // Usage: startup_compare ROUNDS PROGRAM BASELINE
-#include <algorithm>
-#include <chrono>
+#include "RunOnce.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
-#include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
-struct Run {
-    double seconds;
-    long maxRssKiB;
-};
-
-Run runOnce(const char* program) {
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    const auto start = std::chrono::steady_clock::now();
-    // Qt's start-up chatter on stderr would drown the figures.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, program, &quiet, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (failed != 0) {
-        std::perror(program);
-        std::exit(2);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not end cleanly (status %d)\n", program, status);
-        std::exit(2);
-    }
-    return {elapsed.count(), usage.ru_maxrss};
-}
+using startup::median;
+using startup::Run;
 
 constexpr double ZeitZiel = 1.10;
 constexpr double SpeicherZiel = 1.05;
 
 const char* verdict(double ratio, double target) {
     return ratio <= target ? "met" : "MISSED";
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
@@ -77,11 +38,11 @@ int main(int argc, char* argv[]) {
         // Alternate who goes first, so that neither always finds warmer caches.
         Run run{}, base{};
         if (round % 2 == 0) {
-            run = runOnce(argv[2]);
-            base = runOnce(argv[3]);
+            run = startup::runOnce(argv[2], environ);
+            base = startup::runOnce(argv[3], environ);
         } else {
-            base = runOnce(argv[3]);
-            run = runOnce(argv[2]);
+            base = startup::runOnce(argv[3], environ);
+            run = startup::runOnce(argv[2], environ);
         }
         time.push_back(run.seconds * 1e3);
         baseTime.push_back(base.seconds * 1e3);

@@ -44,6 +44,25 @@ TEST(Einstellungen, ReadsStoredTextsLikeAnswersAndFallsBackOnEveryOtherValue) {
     }
 }
 
+// Only the names that the menu shows are a class; the first letter's case counts too.
+TEST(Einstellungen, ReadsTheClassOnlyByItsName) {
+    const std::pair<std::string, Schwierigkeit> faelle[] = {
+        {"Beliebig", Schwierigkeit::Beliebig},
+        {"Leicht", Schwierigkeit::Leicht},
+        {"Mittel", Schwierigkeit::Mittel},
+        {"Schwer", Schwierigkeit::Schwer},
+        {"", Schwierigkeit::Beliebig},
+        {"schwer", Schwierigkeit::Beliebig},
+        {"Schwer ", Schwierigkeit::Beliebig},
+        {"3", Schwierigkeit::Beliebig},
+        {std::string("Schwer\0", 7), Schwierigkeit::Beliebig},
+    };
+    for (const auto& [text, klasse] : faelle) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(einstellungenAus("5", "1", text), (Einstellungen{5, 1, klasse}));
+    }
+}
+
 TEST(Einstellungen, TheFirstPuzzleUsesTheSettingsItStartsWith) {
     Spiel spiel;
     // Numbers within 2,5, with one decimal place.

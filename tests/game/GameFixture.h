@@ -5,6 +5,7 @@
 
 #include "PuzzleScript.h"
 #include "ScriptedRandomSource.h"
+#include "ScriptedUhr.h"
 #include "game/BoardModel.h"
 #include "game/Puzzle.h"
 
@@ -98,7 +99,8 @@ struct Spiel {
 
     BoardModel board;
     ScriptedRandomSource zufall;
-    Puzzle puzzle{board, zufall, Autor{"Quirlex", "quirlex@example.org"}};
+    ScriptedUhr uhr;
+    Puzzle puzzle{board, zufall, Autor{"Quirlex", "quirlex@example.org"}, uhr};
 };
 
 class GameFixture : public ::testing::Test, public Spiel {};

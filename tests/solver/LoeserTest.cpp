@@ -58,6 +58,9 @@ void erwarteWieAllePermutationen(const Teile& teile, const Term& raetsel) {
     // Equal lists: the same rows, each once, in the same ascending order.
     EXPECT_EQ(gueltigeReihen(teile), a.gueltig);
     EXPECT_EQ(Loesungen(teile, raetsel), a.richtig);
+    EXPECT_EQ(ReihenZaehlen(teile, raetsel),
+              (Reihenzahl{static_cast<std::int64_t>(a.gueltig.size()),
+                          static_cast<std::int64_t>(a.richtig.size())}));
 }
 
 std::string verbunden(const Reihe& r) {

@@ -13,11 +13,13 @@
 // platform never shows, and a scale factor would change every pixel the tests look at.
 // Cases that must hold on high-density screens as well run again at the scale given in
 // QUIRLEX_TEST_SCALE.
-// Each process keeps its settings in a configuration location of its own, so that no case
-// reads what another, or the player, left there.
+// Each process keeps its settings and its journal of games in locations of its own, so
+// that no case reads what another, or the player, left there.
 int main(int argc, char* argv[]) {
     const QTemporaryDir konfiguration;
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
+    const QTemporaryDir daten;
+    qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
     if (const QByteArray scale = qgetenv("QUIRLEX_TEST_SCALE"); !scale.isEmpty()) {

@@ -105,6 +105,30 @@ TEST(Settings, HostileValuesFallBackToTheirDefaults) {
     }
 }
 
+// The class is kept by its name and marked in the menu at the next start; any other value
+// in the file counts as "Beliebig".
+TEST(Settings, TheClassSurvivesARestartAndAnUnknownOneIsBeliebig) {
+    {
+        Fenster erstes;
+        erstes.choose("MSchwer");
+    }
+    EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("Schwierigkeit"), "Schwer");
+    {
+        const Fenster zweites;
+        EXPECT_EQ(zweites.window.puzzle().stand().schwierigkeit, Schwierigkeit::Schwer);
+        EXPECT_TRUE(zweites.window.findChild<QAction*>("MSchwer")->isChecked());
+        EXPECT_FALSE(zweites.window.findChild<QAction*>("MBeliebig")->isChecked());
+    }
+    for (const QVariant& wert :
+         {QVariant("schwer"), QVariant(3), QVariant(QStringList{"Schwer", "Leicht"})}) {
+        SCOPED_TRACE(wert.toString().toStdString());
+        QSettings(settingsFile(), QSettings::IniFormat).setValue("Schwierigkeit", wert);
+        const Fenster fenster;
+        EXPECT_EQ(fenster.window.puzzle().stand().schwierigkeit, Schwierigkeit::Beliebig);
+        EXPECT_TRUE(fenster.window.findChild<QAction*>("MBeliebig")->isChecked());
+    }
+}
+
 TEST(Settings, AFileOfGarbageGivesTheDefaults) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsFile()).path()));
     QFile datei(settingsFile());

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
@@ -131,14 +132,16 @@ TEST_F(WindowKeys, ArrowsOpenTheSubmenusOfTheMenuBarWithTheFirstItemHighlighted)
     ModalAnswerer answerer;
     answerer.answer({ModalAnswerer::Action::Ok, QStringLiteral("3")});
     druecke(handle(), Qt::Key_F10);
-    // "Term testen" is skipped while it is disabled, "Tipp" is passed; reaching "Rätsel"
-    // and then "Einstellungen" opens each.
+    // "Term testen" is skipped while it is disabled, "Tipp" and "Statistik" are passed;
+    // reaching "Rätsel" and then "Einstellungen" opens each on its first item.
     druecke(handle(), Qt::Key_Right);
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MTipp"));
     druecke(handle(), Qt::Key_Right);
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MRaetsel"));
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    EXPECT_EQ(action("MRaetsel")->menu()->activeAction(), action("MRegeln"));
+    EXPECT_EQ(action("MRaetsel")->menu()->activeAction(), action("MCodeKopieren"));
+    druecke(handle(), Qt::Key_Right);
+    EXPECT_EQ(window_->menuBar()->activeAction(), action("MStatistik"));
     druecke(handle(), Qt::Key_Right);
     EXPECT_EQ(window_->menuBar()->activeAction(), action("MEinstellungen"));
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);

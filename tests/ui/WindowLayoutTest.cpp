@@ -214,22 +214,21 @@ struct Eintrag {
     QString text;
     QString alt = {};
     QList<QKeySequence> tasten = {};
+    bool markierbar = false; // checkable
 };
 
 void collect(const QList<QAction*>& actions, int tiefe, std::vector<Eintrag>& out) {
     for (QAction* a : actions) {
         const QString alt = QKeySequence::mnemonic(a->text()).toString(QKeySequence::PortableText);
-        out.push_back(
-            {tiefe, a->objectName(), QString(a->text()).remove('&'), alt, a->shortcuts()});
-        const std::string name = a->objectName().toStdString();
-        // Only the items that choose one of several values carry a check mark.
-        EXPECT_EQ(a->isCheckable(), name == "M0" || name == "M1") << name;
+        out.push_back({tiefe, a->objectName(), QString(a->text()).remove('&'), alt, a->shortcuts(),
+                       a->isCheckable()});
         if (a->menu() != nullptr) {
             collect(a->menu()->actions(), tiefe + 1, out);
         }
     }
 }
 
+// Only the items that choose one of several values carry check marks.
 TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndMarksOnlyOnChoices) {
     const QKeySequence strgN(Qt::CTRL | Qt::Key_N), h(Qt::Key_H), strgH(Qt::CTRL | Qt::Key_H),
         f1(Qt::Key_F1), strgQ(Qt::CTRL | Qt::Key_Q);
@@ -238,12 +237,23 @@ TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndMarksOnlyOnChoice
         {0, "MTest", "Term testen", "Alt+T"},
         {0, "MTipp", "Tipp", "Alt+P", {h, strgH}},
         {0, "MRaetsel", "Rätsel", "Alt+R"},
+        {1, "MCodeKopieren", "Rätselcode kopieren"},
+        {1, "MCodeEingeben", "Rätselcode eingeben…"},
+        {1, "MTagesraetsel", "Tagesrätsel"},
+        {1, "MErgebnis", "Ergebnis kopieren"},
+        {1, "MLoesungen", "Lösungen"},
         {1, "MRegeln", "Spielregeln", "", {f1}},
+        {0, "MStatistik", "Statistik", "Alt+S"},
         {0, "MEinstellungen", "Einstellungen", "Alt+E"},
         {1, "MMax", "Maximum"},
         {1, "MStellen", "Dezimalstellen"},
-        {2, "M0", "0"},
-        {2, "M1", "1"},
+        {2, "M0", "0", "", {}, true},
+        {2, "M1", "1", "", {}, true},
+        {1, "MSchwierigkeit", "Schwierigkeit"},
+        {2, "MBeliebig", "Beliebig", "", {}, true},
+        {2, "MLeicht", "Leicht", "", {}, true},
+        {2, "MMittel", "Mittel", "", {}, true},
+        {2, "MSchwer", "Schwer", "", {}, true},
         {0, "MInfo", "Info", "Alt+I"},
         {0, "MEnde", "Ende", "Alt+D", {strgQ}},
     };
@@ -257,6 +267,7 @@ TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndMarksOnlyOnChoice
         EXPECT_EQ(gefunden[n].text, erwartet[n].text);
         EXPECT_EQ(gefunden[n].alt, erwartet[n].alt);
         EXPECT_EQ(gefunden[n].tasten, erwartet[n].tasten);
+        EXPECT_EQ(gefunden[n].markierbar, erwartet[n].markierbar);
     }
 }
 

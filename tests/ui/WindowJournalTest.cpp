@@ -1,0 +1,271 @@
+// SPDX-FileCopyrightText: 2026 Quirlex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "WindowFixture.h"
+#include "ui/JournalFile.h"
+#include "ui/SolutionsDialog.h"
+#include "ui/StatisticsDialog.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QListView>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+namespace quirlex::test {
+namespace {
+
+constexpr std::array<int, 11> Loesung{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+// Answers each modal window that opens with the next scripted step, the way a player does:
+// by a click on the button of that caption. A window without a step fails the test and is
+// closed.
+class Dialoge : public QObject {
+public:
+    using Schritt = std::function<void(QWidget&)>;
+    Dialoge() {
+        connect(&timer_, &QTimer::timeout, this, &Dialoge::poll);
+        timer_.start(5);
+    }
+    void dann(Schritt schritt) { schritte_.push_back(std::move(schritt)); }
+    std::size_t offen() const noexcept { return schritte_.size(); }
+
+    static void klicke(QWidget& fenster, const QString& beschriftung) {
+        for (QAbstractButton* knopf : fenster.findChildren<QAbstractButton*>()) {
+            if (knopf->text() == beschriftung) {
+                QTest::mouseClick(knopf, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << beschriftung.toStdString();
+        fenster.close();
+    }
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal == zuletzt_) {
+            return;
+        }
+        zuletzt_ = modal;
+        if (schritte_.empty()) {
+            ADD_FAILURE() << "an unexpected window: " << modal->windowTitle().toStdString();
+            modal->close();
+            return;
+        }
+        const Schritt schritt = std::move(schritte_.front());
+        schritte_.pop_front();
+        schritt(*modal);
+    }
+
+    QTimer timer_;
+    std::deque<Schritt> schritte_;
+    QPointer<QWidget> zuletzt_;
+};
+
+// A step for a message box: its text is checked, then it is answered with `knopf`.
+Dialoge::Schritt meldung(QString text, QString knopf = QStringLiteral("OK")) {
+    return [text, knopf](QWidget& fenster) {
+        auto* box = qobject_cast<QMessageBox*>(&fenster);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), text);
+        Dialoge::klicke(fenster, knopf);
+    };
+}
+
+// A step for the statistics dialog: what a screen reader reads of it, then `knopf`.
+Dialoge::Schritt statistik(QStringList* gelesen, QString knopf = QStringLiteral("Schließen")) {
+    return [gelesen, knopf](QWidget& fenster) {
+        ASSERT_NE(dynamic_cast<ui::StatisticsDialog*>(&fenster), nullptr);
+        EXPECT_EQ(fenster.windowTitle(), "Statistik");
+        gelesen->push_back(
+            QAccessible::queryAccessibleInterface(&fenster)->text(QAccessible::Description));
+        Dialoge::klicke(fenster, knopf);
+    };
+}
+
+const QString Gratulation = QStringLiteral("Gratulation! Du hast das Rätsel gelöst!");
+
+class WindowJournal : public WindowFixture {
+protected:
+    void SetUp() override {
+        // Each case starts with no journal, also when the cases share one process.
+        std::filesystem::remove_all(ui::journalPath().parent_path());
+        WindowFixture::SetUp();
+    }
+
+    // Solves the first game with one test.
+    void loese() {
+        placeRow(Loesung);
+        dialoge.dann(meldung(Gratulation));
+        click(ergebnis());
+        ASSERT_EQ(dialoge.offen(), 0U);
+    }
+
+    Dialoge dialoge;
+};
+
+TEST_F(WindowJournal, AnEndedGameIsAppendedToTheJournal) {
+    loese();
+    std::size_t spiele = 0;
+    const ui::JournalFile journal(ui::journalPath());
+    const ui::JournalFile::Gelesen gelesen = journal.read([&](const Spielbericht& bericht) {
+        ++spiele;
+        EXPECT_EQ(bericht.ausgang, Ausgang::Geloest);
+        EXPECT_EQ(bericht.tests, 1);
+    });
+    EXPECT_EQ(spiele, 1U);
+    EXPECT_EQ(gelesen.uebersprungen, 0U);
+}
+
+TEST_F(WindowJournal, TheStatisticsReadTheirFiguresAndTheChartAsText) {
+    loese();
+    QStringList gelesen;
+    dialoge.dann(statistik(&gelesen));
+    action("MStatistik")->trigger();
+    ASSERT_EQ(gelesen.size(), 1);
+    const QStringList zeilen = gelesen[0].split('\n');
+    for (const char* zeile :
+         {"Spiele: 1", "Gelöst: 1 (100 %)", "Aktuelle Serie: 1", "Mit Tipp gelöst: 0",
+          "Median mit Tipp: –", "1. Versuch: 1, 2. Versuch: 0, 3. Versuch: 0, Lösung gezeigt: 0",
+          "Gespielte Tage: 0"}) {
+        EXPECT_TRUE(zeilen.contains(QString::fromUtf8(zeile))) << zeile;
+    }
+}
+
+// Tab reaches the chart and both buttons; Esc closes the dialog and resets nothing.
+TEST_F(WindowJournal, TheStatisticsWorkByKeys) {
+    loese();
+    QStringList erreicht;
+    dialoge.dann([&](QWidget& fenster) {
+        // The keys go to the dialog once it is active; whatever fails, it closes at the end.
+        const auto schliessen = qScopeGuard([&fenster] { fenster.close(); });
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        for (int n = 0; n < 3; ++n) {
+            QWidget* fokus = fenster.focusWidget();
+            ASSERT_NE(fokus, nullptr);
+            erreicht << (fokus->accessibleName().isEmpty()
+                             ? qobject_cast<QAbstractButton*>(fokus)->text()
+                             : fokus->accessibleName());
+            QTest::keyClick(fokus, Qt::Key_Tab);
+        }
+        QTest::keyClick(fenster.focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(fenster.isVisible());
+    });
+    action("MStatistik")->trigger();
+    ASSERT_EQ(dialoge.offen(), 0U);
+    erreicht.sort();
+    EXPECT_EQ(erreicht, (QStringList{"Balkendiagramm", "Schließen", "Zurücksetzen"}));
+    EXPECT_TRUE(std::filesystem::exists(ui::journalPath()));
+}
+
+TEST_F(WindowJournal, ResettingAsksAndThenMovesTheJournalAside) {
+    loese();
+    QStringList gelesen;
+    const QString frage = QStringLiteral("Soll die Statistik wirklich zurückgesetzt werden? Die "
+                                         "bisherigen Spiele bleiben in einer umbenannten Datei "
+                                         "erhalten.");
+    dialoge.dann(statistik(&gelesen, QStringLiteral("Zurücksetzen")));
+    dialoge.dann(meldung(frage, QStringLiteral("Nein")));
+    dialoge.dann(statistik(&gelesen, QStringLiteral("Zurücksetzen")));
+    dialoge.dann(meldung(frage, QStringLiteral("Ja")));
+    dialoge.dann(statistik(&gelesen));
+    action("MStatistik")->trigger();
+    ASSERT_EQ(dialoge.offen(), 0U);
+    ASSERT_EQ(gelesen.size(), 3);
+    EXPECT_TRUE(gelesen[1].split('\n').contains("Spiele: 1"));
+    EXPECT_TRUE(gelesen[2].split('\n').contains("Spiele: 0"));
+    std::filesystem::path beiseite = ui::journalPath();
+    beiseite += ".1";
+    EXPECT_FALSE(std::filesystem::exists(ui::journalPath()));
+    EXPECT_GT(std::filesystem::file_size(beiseite), 0U);
+}
+
+TEST_F(WindowJournal, TheSolutionsAreAListThatAScreenReaderReadsRowByRow) {
+    EXPECT_FALSE(action("MLoesungen")->isEnabled());
+    loese();
+    ASSERT_TRUE(action("MLoesungen")->isEnabled());
+    QStringList zeilen;
+    QString titel;
+    dialoge.dann([&](QWidget& fenster) {
+        auto* dialog = dynamic_cast<ui::SolutionsDialog*>(&fenster);
+        ASSERT_NE(dialog, nullptr);
+        titel = dialog->windowTitle();
+        QAbstractItemModel* modell = dialog->list()->model();
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(dialog->list());
+        ASSERT_NE(liste, nullptr);
+        for (int z = 0; z < modell->rowCount(); ++z) {
+            zeilen << modell->index(z, 0).data().toString();
+        }
+        // The list's children are its rows, each read by its text.
+        ASSERT_EQ(liste->childCount(), modell->rowCount());
+        for (int z = 0; z < liste->childCount(); z += 37) {
+            EXPECT_EQ(liste->child(z)->text(QAccessible::Name), zeilen[z]);
+        }
+        Dialoge::klicke(fenster, QStringLiteral("Schließen"));
+    });
+    action("MLoesungen")->trigger();
+    ASSERT_EQ(dialoge.offen(), 0U);
+    EXPECT_EQ(titel, QStringLiteral("%1 Lösungen").arg(zeilen.size()));
+    EXPECT_TRUE(zeilen.contains("( 2 + 3 ) * ( 4 - 1 )   (Term des Rätsels, deine Lösung)"));
+    EXPECT_TRUE(zeilen.contains("( 3 + 2 ) * ( 4 - 1 )"));
+}
+
+// A journal with lines that cannot be read: the game starts, the statistics count the
+// others and say that some are missing.
+class WindowBrokenJournal : public WindowJournal {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(ui::journalPath().parent_path());
+        std::filesystem::create_directories(ui::journalPath().parent_path());
+        std::ofstream(ui::journalPath(), std::ios::binary) << std::string(100, '\0') << "\nMüll\n";
+        WindowFixture::SetUp();
+    }
+};
+
+TEST_F(WindowBrokenJournal, TheGamePlaysOnAndTheStatisticsSayWhatIsMissing) {
+    loese();
+    QStringList gelesen;
+    dialoge.dann(statistik(&gelesen));
+    action("MStatistik")->trigger();
+    ASSERT_EQ(gelesen.size(), 1);
+    EXPECT_TRUE(gelesen[0].split('\n').contains("Spiele: 1"));
+    EXPECT_TRUE(gelesen[0].contains("2 Zeilen in "));
+}
+
+// A directory in the journal's place: nothing can be read or written there, yet the game
+// plays, counts its games in memory and says so.
+class WindowJournalInTheWay : public WindowJournal {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(ui::journalPath().parent_path());
+        std::filesystem::create_directories(ui::journalPath());
+        WindowFixture::SetUp();
+    }
+};
+
+TEST_F(WindowJournalInTheWay, TheGamePlaysOnAndTheStatisticsSaySo) {
+    loese();
+    QStringList gelesen;
+    dialoge.dann(statistik(&gelesen));
+    action("MStatistik")->trigger();
+    ASSERT_EQ(gelesen.size(), 1);
+    EXPECT_TRUE(gelesen[0].split('\n').contains("Spiele: 1"));
+    EXPECT_TRUE(gelesen[0].contains("konnte nicht gelesen werden")) << gelesen[0].toStdString();
+    EXPECT_TRUE(gelesen[0].contains("konnten nicht in")) << gelesen[0].toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(ui::journalPath()));
+}
+
+} // namespace
+} // namespace quirlex::test
