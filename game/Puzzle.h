@@ -131,7 +131,9 @@ private:
     // The title of every message box and of the input box.
     static constexpr std::string_view Titel = "Quirlex";
 
-    void Spielen(const Raetselinhalt& inhalt);
+    // A new game of the puzzle, whose term `Raetsel` already holds; a daily puzzle names
+    // its day.
+    void Spielen(Raetselinhalt inhalt, const std::optional<Datum>& tagesraetsel);
     // The window caption without the note of a daily puzzle.
     std::string Fenstertitel() const;
     void TitelZeigen();

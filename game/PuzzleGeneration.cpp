@@ -9,31 +9,43 @@
 #include "runtime/Uhr.h"
 #include "term/GleicherWert.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace quirlex {
 
+namespace {
+
+std::string termText(const Raetselinhalt& inhalt) {
+    std::string text;
+    for (const std::string& teil : inhalt.teile) {
+        text += teil;
+    }
+    return text;
+}
+
+} // namespace
+
+// Generation leaves the valid term in `Raetsel`, so it is read only once.
 void Puzzle::NeuesSpiel() {
-    RaetselSpielen(RaetselMachen(
-        zufall_, Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit}, gewinnanteil_));
+    Spielen(RaetselMachen(zufall_, Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit},
+                          gewinnanteil_, stand_.Raetsel),
+            std::nullopt);
 }
 
 void Puzzle::RaetselSpielen(const Raetselinhalt& inhalt) {
-    const bool warTagesraetsel = tagesraetsel_.has_value();
-    tagesraetsel_.reset();
-    Spielen(inhalt);
-    if (warTagesraetsel) {
-        TitelZeigen();
-    }
+    stand_.Raetsel.STerm(termText(inhalt));
+    Spielen(inhalt, std::nullopt);
 }
 
 void Puzzle::TagesraetselSpielen(const Datum& heute) {
-    Spielen(Tagesraetsel(heute));
-    tagesraetsel_ = heute;
-    TitelZeigen();
+    const Raetselinhalt inhalt = Tagesraetsel(heute);
+    stand_.Raetsel.STerm(termText(inhalt));
+    Spielen(inhalt, heute);
 }
 
-void Puzzle::Spielen(const Raetselinhalt& inhalt) {
+void Puzzle::Spielen(Raetselinhalt inhalt, const std::optional<Datum>& tagesraetsel) {
     // A drag in progress ends with the old game: its tile goes home with the others, and the
     // next press starts a drag of the new game.
     stand_.Ziehen = false;
@@ -46,12 +58,7 @@ void Puzzle::Spielen(const Raetselinhalt& inhalt) {
     board_.setMTippEnabled(true);
     TestAnbieten(false);
     loesungen_.reset();
-    inhalt_ = inhalt;
-    std::string text;
-    for (const std::string& teil : inhalt_.teile) {
-        text += teil;
-    }
-    stand_.Raetsel.STerm(text);
+    inhalt_ = std::move(inhalt);
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         stand_.Platz[i] = -1;
         stand_.Belegung[i] = -1;
@@ -61,6 +68,12 @@ void Puzzle::Spielen(const Raetselinhalt& inhalt) {
     board_.setErgebnisCaption(ziel_);
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         board_.setAtomCaption(i, inhalt_.beschriftung[i]);
+    }
+    // The caption names a daily puzzle, and forgets it with the next game.
+    const bool tagWechselt = tagesraetsel_ || tagesraetsel;
+    tagesraetsel_ = tagesraetsel;
+    if (tagWechselt) {
+        TitelZeigen();
     }
     beginn_ = uhr_.sekunden();
     tipps_ = 0;

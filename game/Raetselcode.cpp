@@ -163,13 +163,12 @@ std::array<std::string, 11> austeilung(const std::array<std::string, 11>& teile,
 // The numbers, operators and layout of the pieces as one number below teilwerte.
 std::optional<Zahl> teilzahl(const std::array<std::string, 11>& teile, int stellen) {
     std::string bild;
-    std::vector<std::int64_t> ziffern; // least significant first
     for (const std::string& teil : teile) {
         if (teil == "(" || teil == ")") {
             bild += teil;
         } else if (teil.size() == 1 && Operatoren.find(teil[0]) != std::string_view::npos) {
             bild += 'O';
-        } else if (const std::optional<std::int64_t> z = zehntelVon(teil, stellen)) {
+        } else if (zehntelVon(teil, stellen)) {
             bild += 'N';
         } else {
             return std::nullopt;

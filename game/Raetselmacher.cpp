@@ -85,14 +85,14 @@ std::array<std::string, 11> austeilen(RandomSource& zufall, const Teile& teile) 
 
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben) {
     Gewinnanteil gewinnanteil;
-    return RaetselMachen(zufall, vorgaben, gewinnanteil);
+    Term term;
+    return RaetselMachen(zufall, vorgaben, gewinnanteil, term);
 }
 
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
-                            Gewinnanteil& gewinnanteil) {
+                            Gewinnanteil& gewinnanteil, Term& term) {
     Raetselinhalt inhalt;
     inhalt.Stellen = vorgaben.Stellen;
-    Term term;
     do {
         inhalt.teile = versuch(zufall, vorgaben);
         std::string text;

@@ -12,6 +12,7 @@ namespace quirlex {
 
 class Gewinnanteil;
 class RandomSource;
+class Term;
 
 // What shapes a new puzzle.
 struct Vorgaben {
@@ -24,10 +25,10 @@ struct Vorgaben {
 // and, unless Beliebig, of the class asked for; then the deal of its pieces onto the tiles.
 // With Beliebig every draw is the one that the game has always made. `gewinnanteil` judges
 // the classes and learns from each puzzle it judges, so one kept from puzzle to puzzle
-// judges faster.
+// judges faster; `term` is left holding the puzzle's term.
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
-                            Gewinnanteil& gewinnanteil);
-// The same with a Gewinnanteil of its own.
+                            Gewinnanteil& gewinnanteil, Term& term);
+// The same with a Gewinnanteil and a Term of its own.
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben);
 
 } // namespace quirlex
