@@ -38,10 +38,7 @@ std::vector<std::string> codeInvariantViolations(std::string_view text) {
         return verstoesse;
     }
     const Raetselinhalt& inhalt = *lesung.inhalt;
-    std::string term;
-    for (const std::string& teil : inhalt.teile) {
-        term += teil;
-    }
+    const std::string term = inhalt.term();
     Term raetsel;
     raetsel.STerm(term);
     if (!raetsel.IstGueltig() || !raetsel.ExakterWert()) {

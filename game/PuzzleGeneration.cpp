@@ -15,18 +15,6 @@
 
 namespace quirlex {
 
-namespace {
-
-std::string termText(const Raetselinhalt& inhalt) {
-    std::string text;
-    for (const std::string& teil : inhalt.teile) {
-        text += teil;
-    }
-    return text;
-}
-
-} // namespace
-
 // Generation leaves the valid term in `Raetsel`, so it is read only once.
 void Puzzle::NeuesSpiel() {
     Spielen(RaetselMachen(zufall_, Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit},
@@ -35,13 +23,13 @@ void Puzzle::NeuesSpiel() {
 }
 
 void Puzzle::RaetselSpielen(const Raetselinhalt& inhalt) {
-    stand_.Raetsel.STerm(termText(inhalt));
+    stand_.Raetsel.STerm(inhalt.term());
     Spielen(inhalt, std::nullopt);
 }
 
 void Puzzle::TagesraetselSpielen(const Datum& heute) {
     const Raetselinhalt inhalt = Tagesraetsel(heute);
-    stand_.Raetsel.STerm(termText(inhalt));
+    stand_.Raetsel.STerm(inhalt.term());
     Spielen(inhalt, heute);
 }
 

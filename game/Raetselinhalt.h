@@ -20,6 +20,15 @@ struct Raetselinhalt {
     // The decimal places the numbers were made with, 0 or 1.
     std::int16_t Stellen = 0;
 
+    // The puzzle's term: the pieces joined.
+    std::string term() const {
+        std::string text;
+        for (const std::string& teil : teile) {
+            text += teil;
+        }
+        return text;
+    }
+
     friend bool operator==(const Raetselinhalt&, const Raetselinhalt&) = default;
 };
 

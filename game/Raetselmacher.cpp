@@ -95,11 +95,7 @@ Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
     inhalt.Stellen = vorgaben.Stellen;
     do {
         inhalt.teile = versuch(zufall, vorgaben);
-        std::string text;
-        for (const std::string& teil : inhalt.teile) {
-            text += teil;
-        }
-        term.STerm(text);
+        term.STerm(inhalt.term());
     } while (!term.IstGueltig() || !passt(inhalt.teile, term, vorgaben, gewinnanteil));
     inhalt.beschriftung = austeilen(zufall, inhalt.teile);
     return inhalt;

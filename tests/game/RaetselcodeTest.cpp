@@ -19,17 +19,9 @@
 namespace quirlex {
 namespace {
 
-std::string text(const Raetselinhalt& inhalt) {
-    std::string t;
-    for (const std::string& teil : inhalt.teile) {
-        t += teil;
-    }
-    return t;
-}
-
 std::string code(const Raetselinhalt& inhalt) {
     const std::optional<std::string> c = RaetselcodeVon(inhalt);
-    EXPECT_TRUE(c.has_value()) << text(inhalt);
+    EXPECT_TRUE(c.has_value()) << inhalt.term();
     return c.value_or("");
 }
 
@@ -48,7 +40,7 @@ TEST(Raetselcode, EveryGeneratedPuzzleReadsBackFromItsCode) {
         for (int n = 0; n < 100'000; ++n) {
             const Raetselinhalt inhalt = RaetselMachen(zufall, vorgaben);
             const std::string symbole = code(inhalt);
-            ASSERT_EQ(symbole.size(), laenge) << text(inhalt);
+            ASSERT_EQ(symbole.size(), laenge) << inhalt.term();
             const Codelesung lesung = RaetselcodeLesen(RaetselcodeZeigen(symbole));
             ASSERT_TRUE(lesung.inhalt) << symbole << ": " << lesung.fehler;
             ASSERT_EQ(*lesung.inhalt, inhalt) << symbole;
@@ -82,7 +74,7 @@ TEST(Raetselcode, PinnedCodesKeepTheirPuzzles) {
         ASSERT_TRUE(lesung.inhalt) << lesung.fehler;
         EXPECT_EQ(*lesung.inhalt, f.inhalt);
         Term term;
-        term.STerm(text(*lesung.inhalt));
+        term.STerm(lesung.inhalt->term());
         ASSERT_TRUE(term.IstGueltig());
         EXPECT_EQ(wertText(term), f.ziel);
     }

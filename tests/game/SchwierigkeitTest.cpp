@@ -16,12 +16,8 @@ namespace quirlex {
 namespace {
 
 Reihenzahl zaehlen(const Raetselinhalt& inhalt) {
-    std::string text;
-    for (const std::string& teil : inhalt.teile) {
-        text += teil;
-    }
     Term term;
-    term.STerm(text);
+    term.STerm(inhalt.term());
     return ReihenZaehlen(inhalt.teile, term);
 }
 

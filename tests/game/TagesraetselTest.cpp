@@ -20,12 +20,8 @@ std::string codeVon(const Raetselinhalt& inhalt) {
 }
 
 Schwierigkeit klasse(const Raetselinhalt& inhalt) {
-    std::string text;
-    for (const std::string& teil : inhalt.teile) {
-        text += teil;
-    }
     Term term;
-    term.STerm(text);
+    term.STerm(inhalt.term());
     return klasseVon(ReihenZaehlen(inhalt.teile, term), inhalt.Stellen);
 }
 
