@@ -6,6 +6,7 @@
 #include "ui/AccessibleControl.h"
 #include "ui/FocusFrame.h"
 #include "ui/Fonts.h"
+#include "ui/LandingMark.h"
 #include "ui/MouseLabel.h"
 #include "ui/TargetLabel.h"
 #include "ui/Twips.h"
@@ -75,10 +76,6 @@ Label* addLabel(QWidget* board, const QString& name, QAccessible::Role role, con
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
     return label;
-}
-
-QRect feldPixels(float left, float top) {
-    return toPixels(layout::Rechteck{left, top, layout::FeldBreite, layout::FeldHoehe});
 }
 
 // Control arrays are named like their members: Atom0, Btom10, Line2_11, Shape1_0 (the
@@ -155,6 +152,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     }
     addShape(unten, indexed("Shape1", 0, true), toPixels(layout::Shape1Links));
     addShape(unten, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts));
+    // Above the slots and the rack, below every tile.
+    landung_ = new LandingMark(unten);
 
     // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
@@ -175,6 +174,15 @@ void BoardWidget::showFocusFrame(QWidget* control) {
 
 QWidget* BoardWidget::focusFrameControl() const {
     return fokusRahmen_->control();
+}
+
+void BoardWidget::showLanding(const QRect& pixels) {
+    landung_->setGeometry(pixels);
+    landung_->show();
+}
+
+void BoardWidget::hideLanding() {
+    landung_->hide();
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,7 @@ class QLabel;
 namespace quirlex::ui {
 
 class FocusFrame;
+class LandingMark;
 class MouseLabel;
 
 // The client area: the red board with its slots, tiles, rack markers, the target and the
@@ -40,6 +41,10 @@ public:
     void showFocusFrame(QWidget* control);
     QWidget* focusFrameControl() const;
 
+    // The mark where a dragged tile lands, a tile's rectangle in board pixels.
+    void showLanding(const QRect& pixels);
+    void hideLanding();
+
 signals:
     // A key of the game, pressed with at most Shift held.
     void keyPressed(Taste taste);
@@ -56,6 +61,7 @@ private:
     std::array<QWidget*, layout::MarkerAnzahl> line2_{};
     MouseLabel* ergebnis_ = nullptr;
     FocusFrame* fokusRahmen_ = nullptr;
+    LandingMark* landung_ = nullptr;
 };
 
 } // namespace quirlex::ui

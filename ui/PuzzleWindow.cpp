@@ -153,6 +153,14 @@ void PuzzleWindow::raiseAtom(int i) {
     board_->atom(i)->raise();
 }
 
+void PuzzleWindow::showLanding(float left, float top) {
+    board_->showLanding(feldPixels(left, top));
+}
+
+void PuzzleWindow::hideLanding() {
+    board_->hideLanding();
+}
+
 float PuzzleWindow::slotLeft(int j) const {
     return toTwips(board_->btom(j)->x());
 }
