@@ -14,6 +14,8 @@ foreach(file
         ${BINDIR}/quirlex
         ${DATADIR}/applications/${APP_ID}.desktop
         ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
+        ${DATADIR}/icons/hicolor/16x16/apps/${APP_ID}.svg
+        ${DATADIR}/icons/hicolor/24x24/apps/${APP_ID}.svg
         ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
         ${DATADIR}/man/man6/quirlex.6.gz
         ${DATADIR}/doc/quirlex/copyright
