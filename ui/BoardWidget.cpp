@@ -152,8 +152,10 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     }
     addShape(unten, indexed("Shape1", 0, true), toPixels(layout::Shape1Links));
     addShape(unten, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts));
-    // Above the slots and the rack, below every tile.
-    landung_ = new LandingMark(unten);
+    // Above the slots and the rack, below every tile; a layer of its own, as shown, moved or
+    // hidden within the lower layer it would make Qt work out again what all of that
+    // layer's controls cover, and a drop would cost half as much again.
+    landung_ = new LandingMark(this);
 
     // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
