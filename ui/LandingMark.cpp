@@ -21,12 +21,11 @@ LandingMark::LandingMark(QWidget* parent) : QWidget(parent) {
 }
 
 void LandingMark::paintEvent(QPaintEvent*) {
+    // The border of a tile or slot, one pixel wide in the colour the board draws borders in;
+    // filled rather than stroked, so that it covers whole pixels at every scale.
     QPainter painter(this);
-    painter.fillRect(rect(), Farbe);
-    // The border of a tile or slot, in the colour the board draws borders in; a one-pixel
-    // pen draws a rectangle one pixel wider and higher than it is given.
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), palette().color(QPalette::WindowText));
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), Farbe);
 }
 
 } // namespace quirlex::ui
