@@ -152,8 +152,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     }
     addShape(unten, indexed("Shape1", 0, true), toPixels(layout::Shape1Links));
     addShape(unten, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts));
-    // Above the slots and the rack, below every tile; a layer of its own, as shown, moved or
-    // hidden within the lower layer it would make Qt work out again what all of that
+    // Above the slots and the rack, below every tile, in a layer of its own: shown, moved or
+    // hidden within the lower layer, it would make Qt work out again what all of that
     // layer's controls cover, and a drop would cost half as much again.
     landung_ = new LandingMark(this);
 

@@ -17,6 +17,8 @@ const QColor Farbe(255, 236, 110);
 LandingMark::LandingMark(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Landeplatz"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It paints every pixel it covers, so what lies below it need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
 }
 

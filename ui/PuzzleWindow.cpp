@@ -6,6 +6,7 @@
 #include "ui/AccessibleControl.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
+#include "ui/FullscreenCentring.h"
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
 #include "ui/Twips.h"
@@ -15,10 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QResizeEvent>
 
 namespace quirlex::ui {
 namespace {
@@ -70,41 +69,12 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     menuBar()->setNativeMenuBar(false);
     setCentralWidget(board_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FullscreenCentring(this);
     bindTiles();
     bindKeys();
     bindMenu();
     board_->setFocus();
     puzzle_.Start(settings_.read());
-}
-
-// The board has one size, and so has the window: the window manager then offers no
-// maximise. Fullscreen comes anyway from some window managers' menus and keys; it would keep
-// the window at its size, in a corner of a black screen, so the window grows for it and
-// holds the menu bar and the board in the middle.
-void PuzzleWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        if (isFullScreen()) {
-            layout()->setSizeConstraint(QLayout::SetNoConstraint);
-            setMinimumSize(0, 0);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else {
-            setContentsMargins({});
-            layout()->setSizeConstraint(QLayout::SetFixedSize);
-        }
-    }
-    QMainWindow::changeEvent(event);
-}
-
-void PuzzleWindow::resizeEvent(QResizeEvent* event) {
-    if (isFullScreen()) {
-        // The menu bar and the board, without the margins of the last centring.
-        const QSize inhalt = layout()->totalSizeHint().shrunkBy(contentsMargins());
-        const QSize rand = (size() - inhalt).expandedTo({0, 0});
-        const int links = rand.width() / 2;
-        const int oben = rand.height() / 2;
-        setContentsMargins(links, oben, rand.width() - links, rand.height() - oben);
-    }
-    QMainWindow::resizeEvent(event);
 }
 
 void PuzzleWindow::bindTiles() {

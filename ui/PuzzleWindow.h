@@ -67,10 +67,6 @@ public:
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void saveSettings(const Einstellungen& einstellungen) override;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void bindTiles();
     void bindKeys();

@@ -104,6 +104,8 @@ TEST_F(WindowLayout, FullscreenKeepsTheBoardInTheMiddle) {
     EXPECT_LE(std::abs(oben - (screen.height() - brett.bottom() - 1)), 1);
     EXPECT_EQ(bar->geometry(), QRect(brett.left(), oben, 646, bar->height()))
         << "the menu bar sits on the board";
+    dragToSlot(3, 5);
+    EXPECT_EQ(atom(3)->pos(), btom(5)->pos()) << "a drop in the middle of the screen";
 
     window_->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == fest; }));
