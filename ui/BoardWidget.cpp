@@ -11,6 +11,7 @@
 #include "ui/TargetLabel.h"
 #include "ui/Twips.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QKeyEvent>
@@ -184,7 +185,16 @@ void BoardWidget::showLanding(const QRect& pixels) {
 }
 
 void BoardWidget::hideLanding() {
+    // After a drop the tile lies exactly on the mark and shows in its place, so hiding the
+    // mark changes no pixel: with its updates off, Qt then repaints nothing for it. A drop
+    // would otherwise paint the tile twice, once moved into place and once for the mark.
+    const QRect ort = landung_->geometry();
+    const bool verdeckt = std::ranges::any_of(atome_, [&ort](const MouseLabel* atom) {
+        return atom->isVisible() && atom->geometry() == ort;
+    });
+    landung_->setUpdatesEnabled(!verdeckt);
     landung_->hide();
+    landung_->setUpdatesEnabled(true);
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {

@@ -332,6 +332,20 @@ protected:
         return {mark->mapTo(window_->centralWidget(), QPoint(0, 0)), mark->size()};
     }
     static QRect place(int platz) { return {platz >= 0 ? slotPos(platz) : Heim3, QSize(49, 33)}; }
+    // Pixels in the mark's colour that the window shows: what is on the screen, not a fresh
+    // drawing, so a mark hidden without repainting the board there still counts.
+    int markPixelsOnScreen() const {
+        QCoreApplication::processEvents();
+        const QImage schirm = window_->screen()->grabWindow(window_->winId()).toImage();
+        const QRect brett(onBoard({0, 0}), window_->centralWidget()->size());
+        int gelb = 0;
+        for (int y = brett.top(); y <= brett.bottom(); ++y) {
+            for (int x = brett.left(); x <= brett.right(); ++x) {
+                gelb += schirm.pixelColor(x, y) == QColor(255, 236, 110) ? 1 : 0;
+            }
+        }
+        return gelb;
+    }
 };
 
 TEST_P(WindowLanding, TheMarkShowsWhereTheDropPutsTheTile) {
@@ -358,6 +372,20 @@ TEST_P(WindowLanding, TheMarkShowsWhereTheDropPutsTheTile) {
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, ende);
     EXPECT_EQ(atom(3)->geometry(), letzte) << "the tile landed elsewhere than marked";
     EXPECT_EQ(markOnBoard(), QRect()) << "the mark stays after the release";
+    EXPECT_EQ(markPixelsOnScreen(), 0);
+}
+
+// A new game ends the drag, and its tile goes home while the mark lies on a slot.
+TEST_F(WindowLanding, ANewGameDuringADragTakesTheMarkFromTheScreen) {
+    const QPoint grab(24, 16);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, atom(3)->mapTo(&*window_, grab));
+    QTest::mouseMove(handle(), onBoard(slotPos(6) + QPoint(10, 20) + grab));
+    ASSERT_EQ(markOnBoard(), place(6));
+    ASSERT_GT(markPixelsOnScreen(), 0);
+    action("MNeu")->trigger();
+    EXPECT_EQ(markOnBoard(), QRect());
+    EXPECT_EQ(markPixelsOnScreen(), 0);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, onBoard(slotPos(6) + grab));
 }
 
 INSTANTIATE_TEST_SUITE_P(
