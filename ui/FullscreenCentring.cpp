@@ -18,8 +18,9 @@ bool FullscreenCentring::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || layout == nullptr) {
         return false;
     }
+    const bool gross = window_->isFullScreen() || window_->isMaximized();
     if (event->type() == QEvent::WindowStateChange) {
-        if (window_->isFullScreen()) {
+        if (gross) {
             layout->setSizeConstraint(QLayout::SetNoConstraint);
             window_->setMinimumSize(0, 0);
             window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -27,7 +28,7 @@ bool FullscreenCentring::eventFilter(QObject* watched, QEvent* event) {
             window_->setContentsMargins({});
             layout->setSizeConstraint(QLayout::SetFixedSize);
         }
-    } else if (event->type() == QEvent::Resize && window_->isFullScreen()) {
+    } else if (event->type() == QEvent::Resize && gross) {
         // Margins that centre the content; the layout, which sees the resize after this
         // filter, lays it out within them at once.
         const QSize inhalt = layout->totalSizeHint().shrunkBy(window_->contentsMargins());

@@ -10,10 +10,11 @@ class QWidget;
 namespace quirlex::ui {
 
 // A window of one size tells the window manager so, and then no maximise is offered. Some
-// window managers make it fullscreen all the same, from their menus or keys, and keep it at
-// its size in a corner of a black screen. This lets such a window grow while it is
-// fullscreen, holds what it shows in the middle, and gives it back its one size afterwards.
-// The window's layout fixes its size (QLayout::SetFixedSize) in the normal state.
+// window managers make it fullscreen all the same, from their menus or keys, or maximise it,
+// and keep it at its size in a corner of a black screen. This lets such a window grow while
+// it is fullscreen or maximised, holds what it shows in the middle, and gives it back its
+// one size afterwards. The window's layout fixes its size (QLayout::SetFixedSize) in the
+// normal state.
 class FullscreenCentring final : public QObject {
     Q_OBJECT
 
