@@ -37,6 +37,11 @@ public:
     virtual void setAtomEnabled(int i, bool enabled) = 0;
     // Above every other control, until another tile is raised.
     virtual void raiseAtom(int i) = 0;
+    // Marks the place where the held tile lands when let go now: a tile's rectangle with its
+    // top left corner at (left, top), a slot or the tile's home. One mark at a time; showing
+    // it elsewhere moves it.
+    virtual void showLanding(float left, float top) = 0;
+    virtual void hideLanding() = 0;
 
     // Slot Btom(j), 0 <= j <= 10.
     virtual float slotLeft(int j) const = 0;

@@ -35,6 +35,12 @@ public:
         std::string titel;
         friend bool operator==(const Meldung&, const Meldung&) = default;
     };
+    // The top left corner of the landing mark.
+    struct Ort {
+        float left;
+        float top;
+        friend bool operator==(const Ort&, const Ort&) = default;
+    };
     struct Eingabe {
         std::string prompt;
         std::string titel;
@@ -58,6 +64,8 @@ public:
     void setAtomCaption(int i, std::string_view caption) override;
     void setAtomEnabled(int i, bool enabled) override { atome_.at(i).enabled = enabled; }
     void raiseAtom(int i) override;
+    void showLanding(float left, float top) override { landung_ = Ort{left, top}; }
+    void hideLanding() override { landung_.reset(); }
     float slotLeft(int j) const override;
     float slotTop(int j) const override;
     float markerX1(int k) const override;
@@ -141,6 +149,8 @@ public:
     bool atomEnabled(int i) const { return atome_.at(i).enabled; }
     // Tile indices from the bottom to the top of the drawing order.
     const std::vector<int>& zOrder() const noexcept { return zOrder_; }
+    // The landing mark, or nothing while none is shown.
+    const std::optional<Ort>& landing() const noexcept { return landung_; }
     const std::string& ergebnisCaption() const noexcept { return ergebnisCaption_; }
     bool ergebnisEnabled() const noexcept { return ergebnisEnabled_; }
     bool mTestEnabled() const noexcept { return mTestEnabled_; }
@@ -198,6 +208,7 @@ private:
 
     std::array<Atom, layout::AtomAnzahl> atome_;
     std::vector<int> zOrder_;
+    std::optional<Ort> landung_;
     std::string ergebnisCaption_ = "0";
     bool ergebnisEnabled_ = true;
     bool mTestEnabled_ = true;

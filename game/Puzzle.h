@@ -139,6 +139,10 @@ private:
     void TitelZeigen();
     void AtomHeim(int atom);
     void Ablegen(int atom);
+    // Where tile `atom` lands when let go where it stands now: a slot, or -1 for home.
+    int Landeplatz(int atom) const;
+    // Marks that place for the held tile while a drag goes on, and no place after it.
+    void LandungZeigen();
     void TestAnbieten(bool angeboten);
     void SpielBeenden();
     void LoesungZeigen();
@@ -192,6 +196,9 @@ private:
     bool testAngeboten_ = false;
     // From NeuesSpiel to the end of the game; the tiles and `MTipp` are enabled exactly then.
     bool laeuft_ = false;
+    // The place marked for the held tile: a slot, -1 for home, or KeineLandung.
+    static constexpr int KeineLandung = -2;
+    int landung_ = KeineLandung;
     Fokus fokus_;
     // Where the focus was on the board when Tab took it to the target.
     Fokus brettFokus_;

@@ -29,6 +29,7 @@ void Puzzle::AtomMouseDown(int atom, MouseButton, int, float x, float y) {
     stand_.StartX = x;
     stand_.StartY = y;
     board_.raiseAtom(atom);
+    LandungZeigen();
 }
 
 void Puzzle::AtomMouseMove(int atom, MouseButton, int, float x, float y) {
@@ -38,6 +39,7 @@ void Puzzle::AtomMouseMove(int atom, MouseButton, int, float x, float y) {
     // The grab point stays under the pointer; no limit, the tile may leave the window.
     board_.setAtomPosition(atom, board_.atomLeft(atom) + x - stand_.StartX,
                            board_.atomTop(atom) + y - stand_.StartY);
+    LandungZeigen();
 }
 
 // A release without a drag changes no place, so the test stays offered as it was.
@@ -45,16 +47,16 @@ void Puzzle::AtomMouseUp(int, MouseButton, int, float, float) {
     if (stand_.Ziehen) {
         stand_.Ziehen = false;
         Ablegen(stand_.ZiehAtom);
+        LandungZeigen();
     }
     BoardBeschreiben();
 }
 
-// Drops tile t where it stands: into the nearest slot if that is empty and no rack marker
-// lies nearer, otherwise home. Ties go to a slot before a marker and to the lower index;
-// with nothing nearer than the window's diagonal, slot 0 is the candidate. Then the test is
-// offered exactly when every tile lies in a slot, set once so the window changes at most
-// once.
-void Puzzle::Ablegen(int t) {
+// The nearest of the slots and the rack markers 0 to 10 wins, judged by the tile's top left
+// corner; ties go to a slot before a marker and to the lower index; with nothing nearer
+// than the window's diagonal, slot 0 is the candidate. The tile lands only in a winning
+// slot that is empty, its own included: a tile let go on its own slot goes home.
+int Puzzle::Landeplatz(int t) const {
     const float x = board_.atomLeft(t);
     const float y = board_.atomTop(t);
 
@@ -70,23 +72,25 @@ void Puzzle::Ablegen(int t) {
         }
     }
     // Marker 11 only closes the rack; it takes no part.
-    int marker = -1;
     for (int m = 0; m < layout::AtomAnzahl; ++m) {
-        const float d = quadratAbstand(board_.markerX1(m), board_.markerY1(m), x, y);
-        if (d < best) {
-            best = d;
-            marker = m;
+        if (quadratAbstand(board_.markerX1(m), board_.markerY1(m), x, y) < best) {
+            return -1;
         }
     }
+    return stand_.Belegung[slot] == -1 ? slot : -1;
+}
 
+// Drops tile t where it stands, into the slot or home as Landeplatz finds. Then the test is
+// offered exactly when every tile lies in a slot, set once so the window changes at most
+// once.
+void Puzzle::Ablegen(int t) {
+    const int slot = Landeplatz(t);
     auto& platz = stand_.Platz;
     auto& belegung = stand_.Belegung;
-    // Judged before the tile leaves its own slot: a tile dropped back onto it goes home.
-    const bool insSlot = marker == -1 && belegung[slot] == -1;
     if (platz[t] >= 0) {
         belegung[platz[t]] = -1;
     }
-    if (insSlot) {
+    if (slot >= 0) {
         belegung[slot] = static_cast<std::int16_t>(t);
         platz[t] = static_cast<std::int16_t>(slot);
         board_.setAtomPosition(t, board_.slotLeft(slot), board_.slotTop(slot));
@@ -95,6 +99,23 @@ void Puzzle::Ablegen(int t) {
         AtomHeim(t);
     }
     TestAnbieten(std::ranges::none_of(platz, [](std::int16_t p) { return p == -1; }));
+}
+
+// The board hears of the mark only when its place changes: most moves leave it where it is.
+void Puzzle::LandungZeigen() {
+    const int t = stand_.ZiehAtom;
+    const int platz = stand_.Ziehen ? Landeplatz(t) : KeineLandung;
+    if (platz == landung_) {
+        return;
+    }
+    landung_ = platz;
+    if (platz == KeineLandung) {
+        board_.hideLanding();
+    } else if (platz == -1) {
+        board_.showLanding(board_.markerX1(t), board_.markerY1(t) + layout::HeimAbstand);
+    } else {
+        board_.showLanding(board_.slotLeft(platz), board_.slotTop(platz));
+    }
 }
 
 } // namespace quirlex

@@ -37,6 +37,7 @@ void Puzzle::Spielen(Raetselinhalt inhalt, const std::optional<Datum>& tagesraet
     // A drag in progress ends with the old game: its tile goes home with the others, and the
     // next press starts a drag of the new game.
     stand_.Ziehen = false;
+    LandungZeigen();
     stand_.Versuche = 0;
     laeuft_ = true;
     getippt_.clear();

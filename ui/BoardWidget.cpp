@@ -6,10 +6,12 @@
 #include "ui/AccessibleControl.h"
 #include "ui/FocusFrame.h"
 #include "ui/Fonts.h"
+#include "ui/LandingMark.h"
 #include "ui/MouseLabel.h"
 #include "ui/TargetLabel.h"
 #include "ui/Twips.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QKeyEvent>
@@ -78,10 +80,6 @@ Label* addLabel(QWidget* board, const QString& name, QAccessible::Role role, con
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
     return label;
-}
-
-QRect feldPixels(float left, float top) {
-    return toPixels(layout::Rechteck{left, top, layout::FeldBreite, layout::FeldHoehe});
 }
 
 // Control arrays are named like their members: Atom0, Btom10, Line2_11, Shape1_0 (the
@@ -158,6 +156,10 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     }
     addShape(unten, indexed("Shape1", 0, true), toPixels(layout::Shape1Links));
     addShape(unten, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts));
+    // Above the slots and the rack, below every tile, in a layer of its own: shown, moved or
+    // hidden within the lower layer, it would make Qt work out again what all of that
+    // layer's controls cover, and a drop would cost half as much again.
+    landung_ = new LandingMark(this);
 
     // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
@@ -197,6 +199,24 @@ void BoardWidget::showTyped(int j, const QString& text) {
 
 QWidget* BoardWidget::focusFrameControl() const {
     return fokusRahmen_->control();
+}
+
+void BoardWidget::showLanding(const QRect& pixels) {
+    landung_->setGeometry(pixels);
+    landung_->show();
+}
+
+void BoardWidget::hideLanding() {
+    // After a drop the tile lies exactly on the mark and shows in its place, so hiding the
+    // mark changes no pixel: with its updates off, Qt then repaints nothing for it. A drop
+    // would otherwise paint the tile twice, once moved into place and once for the mark.
+    const QRect ort = landung_->geometry();
+    const bool verdeckt = std::ranges::any_of(atome_, [&ort](const MouseLabel* atom) {
+        return atom->isVisible() && atom->geometry() == ort;
+    });
+    landung_->setUpdatesEnabled(!verdeckt);
+    landung_->hide();
+    landung_->setUpdatesEnabled(true);
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {

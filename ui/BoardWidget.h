@@ -15,6 +15,7 @@ class QLabel;
 namespace quirlex::ui {
 
 class FocusFrame;
+class LandingMark;
 class MouseLabel;
 
 // The client area: the red board with its slots, tiles, rack markers, the target and the
@@ -43,6 +44,10 @@ public:
     // The typed beginning of a piece, pale, in slot j; an empty text shows none.
     void showTyped(int j, const QString& text);
 
+    // The mark where a dragged tile lands, a tile's rectangle in board pixels.
+    void showLanding(const QRect& pixels);
+    void hideLanding();
+
 signals:
     // A key of the game, pressed with at most Shift held.
     void keyPressed(Taste taste);
@@ -63,6 +68,7 @@ private:
     MouseLabel* ergebnis_ = nullptr;
     FocusFrame* fokusRahmen_ = nullptr;
     QLabel* getipptIn_ = nullptr;
+    LandingMark* landung_ = nullptr;
 };
 
 } // namespace quirlex::ui

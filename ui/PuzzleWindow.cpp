@@ -7,6 +7,7 @@
 #include "ui/Announcer.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
+#include "ui/FullscreenCentring.h"
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
 #include "ui/RulesWindow.h"
@@ -86,6 +87,7 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     menuBar()->setNativeMenuBar(false);
     setCentralWidget(board_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new FullscreenCentring(this);
     bindTiles();
     bindKeys();
     bindMenu();
@@ -203,6 +205,14 @@ void PuzzleWindow::setAtomEnabled(int i, bool enabled) {
 
 void PuzzleWindow::raiseAtom(int i) {
     board_->atom(i)->raise();
+}
+
+void PuzzleWindow::showLanding(float left, float top) {
+    board_->showLanding(feldPixels(left, top));
+}
+
+void PuzzleWindow::hideLanding() {
+    board_->hideLanding();
 }
 
 float PuzzleWindow::slotLeft(int j) const {

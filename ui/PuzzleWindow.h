@@ -44,6 +44,8 @@ public:
     void setAtomCaption(int i, std::string_view caption) override;
     void setAtomEnabled(int i, bool enabled) override;
     void raiseAtom(int i) override;
+    void showLanding(float left, float top) override;
+    void hideLanding() override;
 
     float slotLeft(int j) const override;
     float slotTop(int j) const override;

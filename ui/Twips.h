@@ -25,6 +25,11 @@ inline QRect toPixels(const layout::Rechteck& r) {
     return {toPixels(r.left), toPixels(r.top), toPixels(r.breite), toPixels(r.hoehe)};
 }
 
+// A tile's or a slot's rectangle with its top left corner at (left, top).
+inline QRect feldPixels(float left, float top) {
+    return toPixels(layout::Rechteck{left, top, layout::FeldBreite, layout::FeldHoehe});
+}
+
 // A line one pixel wide from (x1, y1) to (x2, y2), both ends included; lines run only
 // horizontally or vertically on this board.
 inline QRect linePixels(float x1, float y1, float x2, float y2) {

@@ -5,10 +5,16 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <utility>
 #include <vector>
 
 namespace quirlex {
+
+inline void PrintTo(const BoardModel::Ort& ort, std::ostream* out) {
+    *out << "(" << ort.left << ", " << ort.top << ")";
+}
+
 namespace {
 
 using Drag = GameFixture;
@@ -72,8 +78,13 @@ TEST(Drop, GoesIntoTheNearestFreeSlotOrHome) {
         board.moveTo(a.left + a.griffX, a.top + a.griffY);
         ASSERT_EQ(board.atomLeft(a.atom), a.left);
         ASSERT_EQ(board.atomTop(a.atom), a.top);
+        ASSERT_TRUE(board.landing().has_value()) << "no landing mark during the drag";
+        const BoardModel::Ort marke = *board.landing();
         board.release(MouseButton::Left);
 
+        EXPECT_FALSE(board.landing().has_value()) << "the mark stays after the release";
+        EXPECT_EQ(marke, (BoardModel::Ort{board.atomLeft(a.atom), board.atomTop(a.atom)}))
+            << "the mark showed another place than the tile landed in";
         EXPECT_FALSE(stand.Ziehen);
         EXPECT_EQ(stand.Platz[a.atom], a.slot);
         if (alterSlot >= 0) {
@@ -93,6 +104,65 @@ TEST(Drop, GoesIntoTheNearestFreeSlotOrHome) {
                 EXPECT_EQ(board.atomLeft(atom), 120 + 720 * slot) << "a tile is never displaced";
             }
         }
+    }
+}
+
+// A drag along a path of pointer moves: where the tile's top left corner stands after each
+// move, and the slot the mark shows there (-1: the tile's home).
+struct Schritt {
+    float left;
+    float top;
+    int platz;
+};
+struct Weg {
+    const char* was;
+    std::vector<std::pair<int, int>> vorher; // (tile, slot)
+    int atom;
+    std::vector<Schritt> schritte;
+};
+
+const Weg Wege[] = {
+    {"from home over the row and back to the rack",
+     {},
+     4,
+     {{120 + 720 * 6, 240, 6},
+      {120 + 720 * 6 + 300, 240 + 100, 6},
+      {840 + 720 * 2, 600, 3},
+      {840 + 720 * 2, Ueber600, -1},
+      {120 + 720 * 9, 240, 9},
+      {1e6f, 1e6f, 0}}},
+    {"from its slot over a held one, its own and a free one",
+     {{0, 6}, {4, 2}},
+     4,
+     {{120 + 720 * 6, 240, -1}, {120 + 720 * 2, 240, -1}, {120 + 720 * 5, 240, 5}}},
+    {"far away with slot 0 held", {{1, 0}}, 7, {{1e6f, 1e6f, -1}, {-20000, -20000, -1}}},
+};
+
+TEST(LandingMark, ShowsAtEveryStepWhereTheDropWouldPutTheTile) {
+    for (const Weg& weg : Wege) {
+        SCOPED_TRACE(weg.was);
+        Spiel spiel;
+        auto& board = spiel.board;
+        spiel.starte();
+        for (const auto& [atom, slot] : weg.vorher) {
+            spiel.lege(atom, slot);
+        }
+        const auto ort = [&board, &weg](int platz) {
+            return platz >= 0 ? BoardModel::Ort{board.slotLeft(platz), board.slotTop(platz)}
+                              : BoardModel::Ort{840.0f + 720 * weg.atom, 1080};
+        };
+        ASSERT_FALSE(board.landing().has_value()) << "a mark without a drag";
+        const float griff = 100;
+        board.pressOnAtom(weg.atom, griff, griff);
+        EXPECT_EQ(board.landing(), ort(-1)) << "grabbed, not moved: a release sends it home";
+        for (const Schritt& schritt : weg.schritte) {
+            SCOPED_TRACE(testing::Message() << schritt.left << ", " << schritt.top);
+            board.moveTo(schritt.left + griff, schritt.top + griff);
+            EXPECT_EQ(board.landing(), ort(schritt.platz));
+        }
+        board.release(MouseButton::Left);
+        EXPECT_FALSE(board.landing().has_value());
+        EXPECT_EQ(spiel.puzzle.stand().Platz[weg.atom], weg.schritte.back().platz);
     }
 }
 
@@ -207,8 +277,10 @@ TEST_F(Drag, ANewGameEndsTheDragAndItsFirstDragLands) {
     lege(2, 5);
     board.pressOnAtom(2, 100, 100);
     board.moveTo(4000, 900);
+    ASSERT_TRUE(board.landing().has_value());
     neuesSpiel();
     EXPECT_FALSE(puzzle.stand().Ziehen);
+    EXPECT_FALSE(board.landing().has_value()) << "the mark outlived the drag";
     EXPECT_EQ(board.atomLeft(2), 840 + 720 * 2) << "the held tile went home with the others";
     board.moveTo(6000, 300);
     EXPECT_EQ(board.atomLeft(2), 840 + 720 * 2) << "the button is still held, but no drag";

@@ -15,9 +15,19 @@
 namespace quirlex::test {
 namespace {
 
+// The SVG that a size is drawn from: the small sizes have their own.
+QString svgFor(QSize size) {
+    for (const int klein : {QUIRLEX_ICON_SMALL_SIZES}) {
+        if (size == QSize(klein, klein)) {
+            return QStringLiteral(QUIRLEX_ICON_SMALL_SVG).arg(klein);
+        }
+    }
+    return QStringLiteral(QUIRLEX_ICON_SVG);
+}
+
 QImage renderedSvg(QSize size) {
-    QSvgRenderer renderer(QStringLiteral(QUIRLEX_ICON_SVG));
-    EXPECT_TRUE(renderer.isValid());
+    QSvgRenderer renderer(svgFor(size));
+    EXPECT_TRUE(renderer.isValid()) << svgFor(size).toStdString();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -61,6 +71,34 @@ TEST(ApplicationIcon, EverySizeShowsTheSvgAtThatSize) {
             // (about 4 at ratio 1.5); random pixels are off by about a hundred.
             EXPECT_LT(meanDifference(image, renderedSvg(image.size())), 8.0);
         }
+    }
+}
+
+// At 16 and 24 px the large icon's tiles and signs run together, so these sizes have SVGs
+// drawn on their pixels: every shape edge falls on a pixel edge, and rendered at its size
+// each pixel is one of the icon's colours, with no blend from an edge inside a pixel.
+TEST(ApplicationIcon, SmallSizesAreDrawnOnTheirPixels) {
+    const QList<QRgb> farben{qRgb(255, 0, 0), qRgb(255, 255, 255), qRgb(0, 255, 0), qRgb(0, 0, 0)};
+    for (const int size : {QUIRLEX_ICON_SMALL_SIZES}) {
+        SCOPED_TRACE(testing::Message() << size << " px");
+        QSvgRenderer klein(svgFor({size, size}));
+        ASSERT_TRUE(klein.isValid());
+        EXPECT_EQ(klein.defaultSize(), QSize(size, size))
+            << "installed as a " << size << " px icon";
+        const QImage bild = renderedSvg({size, size});
+        int blass = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QRgb p = bild.pixel(x, y);
+                // Only the rounded corners, an eighth of the size, may blend.
+                const int rund = size / 8;
+                const bool ecke = (x < rund || x >= size - rund) && (y < rund || y >= size - rund);
+                if (!ecke && (qAlpha(p) != 255 || !farben.contains(p | 0xff000000))) {
+                    ++blass;
+                }
+            }
+        }
+        EXPECT_EQ(blass, 0) << "pixels blended at a shape edge";
     }
 }
 

@@ -15,6 +15,8 @@ set(expected
     ${BINDIR}/quirlex
     ${DATADIR}/applications/${APP_ID}.desktop
     ${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg
+    ${DATADIR}/icons/hicolor/16x16/apps/${APP_ID}.svg
+    ${DATADIR}/icons/hicolor/24x24/apps/${APP_ID}.svg
     ${DATADIR}/man/man6/quirlex.6
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)

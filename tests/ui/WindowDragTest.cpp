@@ -5,6 +5,9 @@
 #include "WindowFixture.h"
 
 #include <map>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -302,6 +305,105 @@ TEST_F(WindowDrag, ATilesPictureKeepsNoFocusFrame) {
     window_->setFocusFrame({Steuerelement::Art::Atom, 1});
     EXPECT_EQ(aufSchirm(*window_, *atom(0)), plainLook(*atom(0)));
 }
+
+// A drag of tile 3 along pointer moves, grabbed at (24, 16): where the tile's top left
+// corner stands after each move, in board pixels, and the slot marked there (-1: home).
+struct Schritt {
+    QPoint tile;
+    int platz;
+};
+struct Weg {
+    const char* was;
+    std::vector<std::pair<int, int>> vorher; // (tile, slot)
+    std::vector<Schritt> schritte;
+};
+
+void PrintTo(const Weg& weg, std::ostream* out) {
+    *out << weg.was;
+}
+
+class WindowLanding : public WindowFixture, public testing::WithParamInterface<Weg> {
+protected:
+    QRect markOnBoard() const {
+        const QWidget* mark = control(QStringLiteral("Landeplatz"));
+        if (mark == nullptr || !mark->isVisible()) {
+            return {};
+        }
+        return {mark->mapTo(window_->centralWidget(), QPoint(0, 0)), mark->size()};
+    }
+    static QRect place(int platz) { return {platz >= 0 ? slotPos(platz) : Heim3, QSize(49, 33)}; }
+    // Pixels in the mark's colour that the window shows: what is on the screen, not a fresh
+    // drawing, so a mark hidden without repainting the board there still counts.
+    int markPixelsOnScreen() const {
+        QCoreApplication::processEvents();
+        const QImage schirm = window_->screen()->grabWindow(window_->winId()).toImage();
+        const QRect brett(onBoard({0, 0}), window_->centralWidget()->size());
+        int gelb = 0;
+        for (int y = brett.top(); y <= brett.bottom(); ++y) {
+            for (int x = brett.left(); x <= brett.right(); ++x) {
+                gelb += schirm.pixelColor(x, y) == QColor(255, 236, 110) ? 1 : 0;
+            }
+        }
+        return gelb;
+    }
+};
+
+TEST_P(WindowLanding, TheMarkShowsWhereTheDropPutsTheTile) {
+    const Weg& weg = GetParam();
+    for (const auto& [tile, slot] : weg.vorher) {
+        dragToSlot(tile, slot);
+    }
+    const QPoint grab(24, 16);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, atom(3)->mapTo(&*window_, grab));
+    EXPECT_EQ(markOnBoard(), place(-1)) << "grabbed, not moved: a release sends it home";
+    for (const Schritt& schritt : weg.schritte) {
+        SCOPED_TRACE(testing::Message() << schritt.tile.x() << "," << schritt.tile.y());
+        QTest::mouseMove(handle(), onBoard(schritt.tile + grab));
+        ASSERT_EQ(atom(3)->pos(), schritt.tile);
+        const QRect mark = markOnBoard();
+        EXPECT_EQ(mark, place(schritt.platz));
+        if (!mark.isEmpty() && !mark.intersects(atom(3)->geometry())) {
+            const QImage bild = window_->centralWidget()->grab().toImage();
+            EXPECT_EQ(bild.pixelColor(mark.center()), QColor(255, 236, 110)) << "not drawn";
+        }
+    }
+    const QPoint ende = onBoard(weg.schritte.back().tile + grab);
+    const QRect letzte = markOnBoard();
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, ende);
+    EXPECT_EQ(atom(3)->geometry(), letzte) << "the tile landed elsewhere than marked";
+    EXPECT_EQ(markOnBoard(), QRect()) << "the mark stays after the release";
+    EXPECT_EQ(markPixelsOnScreen(), 0);
+}
+
+// A new game ends the drag, and its tile goes home while the mark lies on a slot.
+TEST_F(WindowLanding, ANewGameDuringADragTakesTheMarkFromTheScreen) {
+    const QPoint grab(24, 16);
+    QTest::mousePress(handle(), Qt::LeftButton, {}, atom(3)->mapTo(&*window_, grab));
+    QTest::mouseMove(handle(), onBoard(slotPos(6) + QPoint(10, 20) + grab));
+    ASSERT_EQ(markOnBoard(), place(6));
+    ASSERT_GT(markPixelsOnScreen(), 0);
+    action("MNeu")->trigger();
+    EXPECT_EQ(markOnBoard(), QRect());
+    EXPECT_EQ(markPixelsOnScreen(), 0);
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, onBoard(slotPos(6) + grab));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wege, WindowLanding,
+    testing::Values(
+        Weg{"over the row to a free slot",
+            {},
+            {{slotPos(6), 6},
+             {slotPos(6) + QPoint(20, 10), 6},
+             {{152, 40}, 3}, // the column of slot 3 and marker 2: a tie, the slot wins
+             {{152, 41}, -1},
+             {slotPos(9), 9}}},
+        Weg{"over a held slot to a free one", {{5, 5}}, {{slotPos(5), -1}, {slotPos(4), 4}}},
+        Weg{"out of the window and back home",
+            {},
+            {{{300, 400}, -1}, {{-64, -46}, 0}, {Heim3 + QPoint(10, -6), -1}}},
+        Weg{"from its slot over its own to another", {{3, 2}}, {{slotPos(2), -1}, {slotPos(7), 7}}},
+        Weg{"far away with slot 0 held", {{0, 0}}, {{{-64, -46}, -1}, {{2000, 2000}, -1}}}));
 
 TEST_F(WindowDrag, MovesWithoutAButtonMoveNoTile) {
     QTest::mouseMove(handle(), atom(3)->mapTo(&*window_, QPoint(10, 10)));

@@ -3,16 +3,20 @@
 
 #include "WindowFixture.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTest>
 
 namespace quirlex::test {
 namespace {
@@ -80,6 +84,46 @@ TEST_F(WindowLayout, WindowHasAFixedSizeAndOnlyACloseButton) {
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window_->windowIcon().pixmap(32).isNull()) << "the icon did not load";
+}
+
+// A window manager may make the window fullscreen or maximise it all the same: the board
+// then stands in the middle of the window with the menu bar on it, and back to normal the
+// size is fixed again.
+struct Vergroesserung {
+    const char* was;
+    void (QWidget::*zeigen)();
+};
+
+TEST_F(WindowLayout, MadeLargerTheWindowKeepsTheBoardInTheMiddle) {
+    const QSize fest = window_->size();
+    const QMenuBar* bar = window_->menuBar();
+    const QWidget* board = window_->centralWidget();
+    for (const Vergroesserung& v : {Vergroesserung{"fullscreen", &QWidget::showFullScreen},
+                                    Vergroesserung{"maximised", &QWidget::showMaximized}}) {
+        SCOPED_TRACE(v.was);
+        (*window_.*v.zeigen)();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return window_->width() > fest.width() && window_->height() > fest.height(); }));
+        QCoreApplication::processEvents(); // the layout follows the new margins
+        const QSize gross = window_->size();
+        const QRect brett(board->mapTo(&*window_, QPoint(0, 0)), board->size());
+        EXPECT_EQ(brett.size(), QSize(646, 111));
+        EXPECT_LE(std::abs(brett.left() - (gross.width() - brett.right() - 1)), 1);
+        const int oben = brett.top() - bar->height();
+        EXPECT_LE(std::abs(oben - (gross.height() - brett.bottom() - 1)), 1);
+        EXPECT_EQ(bar->geometry(), QRect(brett.left(), oben, 646, bar->height()))
+            << "the menu bar sits on the board";
+        dragToSlot(3, 5);
+        EXPECT_EQ(atom(3)->pos(), btom(5)->pos()) << "a drop in the middle of the window";
+        click(atom(3));
+
+        window_->showNormal();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->size() == fest; }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window_->minimumSize(), fest);
+        EXPECT_EQ(window_->maximumSize(), fest);
+        EXPECT_EQ(board->geometry(), QRect(0, bar->height(), 646, 111));
+    }
 }
 
 // Colours read back from the drawn window, at points in board pixels.
