@@ -17,12 +17,21 @@ int main(int argc, char* argv[]) {
     for (const char* caption : {"Neues Spiel", "Term testen", "Tipp"}) {
         bar->addAction(caption);
     }
-    bar->addMenu("Rätsel")->addAction("Spielregeln");
+    QMenu* puzzles = bar->addMenu("Rätsel");
+    for (const char* caption : {"Rätselcode kopieren", "Rätselcode eingeben…", "Tagesrätsel",
+                                "Ergebnis kopieren", "Lösungen", "Spielregeln"}) {
+        puzzles->addAction(caption);
+    }
+    bar->addAction("Statistik");
     QMenu* settings = bar->addMenu("Einstellungen");
     settings->addAction("Maximum");
     QMenu* places = settings->addMenu("Dezimalstellen");
     places->addAction("0");
     places->addAction("1");
+    QMenu* classes = settings->addMenu("Schwierigkeit");
+    for (const char* caption : {"Beliebig", "Leicht", "Mittel", "Schwer"}) {
+        classes->addAction(caption);
+    }
     for (const char* caption : {"Info", "Ende"}) {
         bar->addAction(caption);
     }
