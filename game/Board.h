@@ -10,6 +10,7 @@
 #include "game/Statistik.h"
 #include "game/Steuerelement.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,8 +111,8 @@ public:
     // Modal: a list of rows under a title, one row a line. Returns when closed.
     virtual void showSolutions(std::string_view title,
                                const std::vector<Loesungszeile>& zeilen) = 0;
-    // Puts the text on the desktop's clipboard.
-    // The submenu "Schwierigkeit" marks the class in force, and only it.
+    // The submenus "Dezimalstellen" and "Schwierigkeit" mark the choice in force, and only it.
+    virtual void setStellenChecked(std::int16_t stellen) = 0;
     virtual void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) = 0;
 };
 

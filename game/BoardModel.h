@@ -99,6 +99,7 @@ public:
     void setMLoesungenEnabled(bool enabled) override { mLoesungenEnabled_ = enabled; }
     void setClipboardText(std::string_view text) override { zwischenablage_ = text; }
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
+    void setStellenChecked(std::int16_t stellen) override { stellen_ = stellen; }
     void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override {
         schwierigkeit_ = schwierigkeit;
     }
@@ -186,6 +187,7 @@ public:
     const std::vector<Loesungsliste>& solutionLists() const noexcept { return loesungslisten_; }
     const std::string& clipboardText() const noexcept { return zwischenablage_; }
     // The class that the submenu marks; nothing before the game marks one.
+    std::optional<std::int16_t> stellenChecked() const noexcept { return stellen_; }
     std::optional<Schwierigkeit> schwierigkeitChecked() const noexcept { return schwierigkeit_; }
 
 private:
@@ -245,6 +247,7 @@ private:
     bool mLoesungenEnabled_ = true;
     std::string zwischenablage_;
     std::vector<Loesungsliste> loesungslisten_;
+    std::optional<std::int16_t> stellen_;
     std::optional<Schwierigkeit> schwierigkeit_;
 };
 

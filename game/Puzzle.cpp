@@ -30,6 +30,7 @@ void Puzzle::Start(const Einstellungen& einstellungen) {
     stand_.MaxBetrag = einstellungen.MaxBetrag;
     stand_.Stellen = einstellungen.Stellen;
     stand_.schwierigkeit = einstellungen.schwierigkeit;
+    board_.setStellenChecked(stand_.Stellen);
     board_.setSchwierigkeitChecked(stand_.schwierigkeit);
     stand_.Geloest = 0;
     stand_.Spiele = 0;

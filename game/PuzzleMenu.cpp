@@ -39,12 +39,14 @@ void Puzzle::MMax() {
 
 void Puzzle::M0() {
     stand_.Stellen = 0;
+    board_.setStellenChecked(0);
     EinstellungenMerken();
     NeuesSpiel();
 }
 
 void Puzzle::M1() {
     stand_.Stellen = 1;
+    board_.setStellenChecked(1);
     EinstellungenMerken();
     NeuesSpiel();
 }

@@ -93,7 +93,6 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     bindMenu();
     board_->setFocus();
     puzzle_.Start(settings_.read());
-    showStellen();
     loadJournal();
 }
 
@@ -147,14 +146,8 @@ void PuzzleWindow::bindMenu() {
         puzzle_.MStatistik();
     });
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
-    connect(menu_.m0, &QAction::triggered, this, [this] {
-        puzzle_.M0();
-        showStellen();
-    });
-    connect(menu_.m1, &QAction::triggered, this, [this] {
-        puzzle_.M1();
-        showStellen();
-    });
+    connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
+    connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
     connect(menu_.mCodeKopieren, &QAction::triggered, this,
             [this] { puzzle_.MRaetselcodeKopieren(); });
     connect(menu_.mCodeEingeben, &QAction::triggered, this,
@@ -299,10 +292,6 @@ void PuzzleWindow::setFocusFrame(Steuerelement ziel) {
     setAccessibleFocus(jetzt, true);
 }
 
-void PuzzleWindow::showStellen() {
-    (puzzle_.stand().Stellen == 0 ? menu_.m0 : menu_.m1)->setChecked(true);
-}
-
 // Many desktops have no bell that sounds: the frame blinks as well.
 void PuzzleWindow::beep() {
     QApplication::beep();
@@ -429,6 +418,10 @@ void PuzzleWindow::showSolutions(std::string_view title, const std::vector<Loesu
 
 void PuzzleWindow::setClipboardText(std::string_view text) {
     QGuiApplication::clipboard()->setText(fromUtf8(text));
+}
+
+void PuzzleWindow::setStellenChecked(std::int16_t stellen) {
+    (stellen == 0 ? menu_.m0 : menu_.m1)->setChecked(true);
 }
 
 void PuzzleWindow::setSchwierigkeitChecked(Schwierigkeit schwierigkeit) {

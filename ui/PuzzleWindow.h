@@ -73,6 +73,7 @@ public:
     void showTyped(int slot, std::string_view text) override;
     void saveSettings(const Einstellungen& einstellungen) override;
     void setClipboardText(std::string_view text) override;
+    void setStellenChecked(std::int16_t stellen) override;
     void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override;
 
     void recordGame(const Spielbericht& bericht) override;
@@ -88,8 +89,6 @@ private:
     void bindKeys();
     void bindMenu();
     QWidget* control(Steuerelement control) const;
-    // The check mark of "0" or "1", as the game's decimal places stand.
-    void showStellen();
     // Reads the journal's lines of the earlier runs on a thread of its own, so that a long
     // journal holds up neither the start nor the first game; the statistics reach the game
     // when they are complete.

@@ -110,6 +110,7 @@ TEST_F(Menu, MaximumChangesNothingOfTheGameInProgress) {
 
 TEST_F(Menu, DecimalPlacesStartANewGameEvenWhenUnchanged) {
     starte();
+    EXPECT_EQ(board.stellenChecked(), 0) << "the menu marks the decimal places from the start";
     ASSERT_TRUE(teste({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     lege(0, 0);
     const std::string titel = board.caption();
@@ -121,6 +122,7 @@ TEST_F(Menu, DecimalPlacesStartANewGameEvenWhenUnchanged) {
         const int reseeds = zufall.reseeds();
         eins ? puzzle.M1() : puzzle.M0();
         EXPECT_EQ(puzzle.stand().Stellen, eins ? 1 : 0);
+        EXPECT_EQ(board.stellenChecked(), eins ? 1 : 0);
         EXPECT_EQ(zufall.reseeds(), reseeds + 1);
         EXPECT_EQ(puzzle.stand().Platz[3], -1);
         EXPECT_TRUE(board.atomEnabled(3));
