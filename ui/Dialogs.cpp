@@ -14,24 +14,26 @@ QString titleOrDefault(const QString& title) {
     return title.isEmpty() ? ProgrammTitel : title;
 }
 
+// A box of plain text, with its buttons still to be added.
+void setUpBox(QMessageBox& box, const QString& text, const QString& title, QMessageBox::Icon icon) {
+    box.setWindowTitle(titleOrDefault(title));
+    box.setIcon(icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
 } // namespace
 
 void showMessage(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(parent);
-    box.setWindowTitle(titleOrDefault(title));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    setUpBox(box, text, title, QMessageBox::NoIcon);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 
 bool askYesNo(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(parent);
-    box.setWindowTitle(titleOrDefault(title));
-    box.setIcon(QMessageBox::Question);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    setUpBox(box, text, title, QMessageBox::Question);
     QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
     box.setDefaultButton(nein);

@@ -34,6 +34,19 @@ start_game() {
     clientY=$((winY + winH - 111))
 }
 
+# choose N: F10, N times Right, Return in the game's window: the N-th enabled item right of
+# "Neues Spiel", on which F10 opens the bar.
+choose() {
+    xdotool windowfocus --sync "$main" key F10
+    sleep 0.2
+    for _ in $(seq "$1"); do
+        xdotool key Right
+        sleep 0.1
+    done
+    xdotool key Return
+    sleep 0.4
+}
+
 px() { echo $((winX + $1 / 15)); }
 py() { echo $((clientY + $1 / 15)); }
 

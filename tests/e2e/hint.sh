@@ -16,19 +16,6 @@ pass "the window appears and has the keyboard focus"
 
 slot_colour() { colour "$(slotX "$1")" "$slotY"; }
 
-# choose N: F10, N times Right, Return; that chooses the N-th enabled item to the right of
-# "Neues Spiel", on which F10 opens the bar.
-choose() {
-    xdotool key F10
-    sleep 0.2
-    for _ in $(seq "$1"); do
-        xdotool key Right
-        sleep 0.1
-    done
-    xdotool key Return
-    sleep 0.4
-}
-
 # The first n slots filled and the others empty, read from a fresh snap; empty when so,
 # otherwise the first slot that differs.
 row_differs() {

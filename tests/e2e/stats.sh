@@ -25,19 +25,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_game "$1"
 xdotool windowfocus --sync "$main"
 
-# choose N: F10, N times Right, Return: the N-th enabled item right of "Neues Spiel", on
-# which F10 opens the bar.
-choose() {
-    xdotool windowfocus --sync "$main" key F10
-    sleep 0.2
-    for _ in $(seq "$1"); do
-        xdotool key Right
-        sleep 0.1
-    done
-    xdotool key Return
-    sleep 0.3
-}
-
 caption_is() {
     local title
     for _ in $(seq 25); do
