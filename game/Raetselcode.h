@@ -40,8 +40,10 @@ std::optional<std::string> RaetselcodeVon(const Raetselinhalt& inhalt);
 // A code as shown to the player: its symbols in groups of four, joined by hyphens.
 std::string RaetselcodeZeigen(std::string_view symbole);
 
-// A code as a player types or pastes it: lower case, spaces and hyphens anywhere, and O, I
-// and L for 0, 1 and 1 are all accepted.
+// A code as a player types or pastes it: lower case, spaces and dashes of any kind anywhere,
+// and O, I and L for 0, 1 and 1 are all accepted. A text that is no code is told apart from
+// a code of a later version by its length and check symbol, so that only a sound code is
+// said to need a newer Quirlex.
 Codelesung RaetselcodeLesen(std::string_view text);
 
 // The check symbol for the given symbols (in the alphabet, without hyphens).

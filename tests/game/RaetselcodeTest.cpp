@@ -86,7 +86,12 @@ TEST(Raetselcode, ReadsACodeAsAPlayerTypesIt) {
     const Codelesung richtig = RaetselcodeLesen("195Z-RMCW-SXCP-JDY");
     ASSERT_TRUE(richtig.inhalt);
     for (const char* getippt : {"195zrmcwsxcpjdy", " 195Z RMCW SXCP JDY ", "I95Z-RMCW-SXCP-JDY",
-                                "l95z-rmcw-sxcp-jdy", "195Z--RMCW\tSXCP-JDY"}) {
+                                "l95z-rmcw-sxcp-jdy", "195Z--RMCW\tSXCP-JDY",
+                                // Dashes and spaces as chat programs and word processors turn
+                                // them: en and em dash, minus sign, no-break, narrow and
+                                // ideographic space, soft hyphen, zero-width space, BOM.
+                                "195Z–RMCW–SXCP–JDY", "195Z—RMCW−SXCP‐JDY", "195Z RMCW SXCP　JDY",
+                                "﻿195Z­RMCW​SXCP-JDY\r\n"}) {
         SCOPED_TRACE(getippt);
         const Codelesung lesung = RaetselcodeLesen(getippt);
         ASSERT_TRUE(lesung.inhalt) << lesung.fehler;
@@ -112,11 +117,33 @@ TEST(Raetselcode, RefusesWhatIsNoCodeAndSaysWhy) {
                              "besteht aus Ziffern und Buchstaben außer U."},
         {"001G.WC26", "Das Zeichen „.“ kommt in keinem Rätselcode vor. Ein Rätselcode besteht "
                       "aus Ziffern und Buchstaben außer U."},
-        {"001G-WC26-H7CW-Ä", "Ein Rätselcode besteht nur aus Ziffern und Buchstaben außer U."},
-        {"201G-WC26-H7CW-W", "Dieser Rätselcode ist von Version 2. Diese Version von Quirlex "
-                             "kennt nur Rätselcodes der Version 1."},
-        {"Z", "Dieser Rätselcode ist von Version 16. Diese Version von Quirlex kennt nur "
-              "Rätselcodes der Version 1."},
+        {"001G-WC26-H7CW-Ä", "Das Zeichen „Ä“ kommt in keinem Rätselcode vor. Ein Rätselcode "
+                             "besteht aus Ziffern und Buchstaben außer U."},
+        {"001G→WC26", "Das Zeichen „→“ kommt in keinem Rätselcode vor. Ein Rätselcode "
+                      "besteht aus Ziffern und Buchstaben außer U."},
+        {"001G\aWC26", "Das Steuerzeichen U+0007 kommt in keinem Rätselcode vor. Ein Rätselcode "
+                       "besteht aus Ziffern und Buchstaben außer U."},
+        {"001G\xC2\x9BWC26", "Das Steuerzeichen U+009B kommt in keinem Rätselcode vor. Ein "
+                             "Rätselcode besteht aus Ziffern und Buchstaben außer U."},
+        {"001G\xFFWC26", "Ein Rätselcode besteht nur aus Ziffern und Buchstaben außer U."},
+        {"001G\xE2\x80WC26", "Ein Rätselcode besteht nur aus Ziffern und Buchstaben außer U."},
+        // A later version is named only for a code that is sound but for its version.
+        {mitPruefzeichen("201GWC26H7CW"), "Dieser Rätselcode ist von Version 2. Diese Version "
+                                          "von Quirlex kennt nur Rätselcodes der Version 1."},
+        {mitPruefzeichen("Z01GWC26H7CW00"), "Dieser Rätselcode ist von Version 16. Diese "
+                                            "Version von Quirlex kennt nur Rätselcodes der "
+                                            "Version 1."},
+        // A real code with its first symbol mistyped; texts that are no code at all.
+        {"20F3-NRHW-Z946-B", "Das Prüfzeichen am Ende passt nicht zum Rätselcode: Ein Zeichen "
+                             "ist falsch oder zwei Zeichen sind vertauscht."},
+        {"201G-WC26-H7CW-W", "Das Prüfzeichen am Ende passt nicht zum Rätselcode: Ein Zeichen "
+                             "ist falsch oder zwei Zeichen sind vertauscht."},
+        {"hallo welt", "Der Rätselcode ist zu kurz: Er hat 9 Zeichen, ein Rätselcode hat 13 "
+                       "oder 15."},
+        {"abc", "Der Rätselcode ist zu kurz: Er hat 3 Zeichen, ein Rätselcode hat 13 oder 15."},
+        {"Z", "Der Rätselcode ist zu kurz: Er hat 1 Zeichen, ein Rätselcode hat 13 oder 15."},
+        {std::string(600, 'a'), "Der Rätselcode ist zu lang: Er hat 600 Zeichen, ein "
+                                "Rätselcode hat 13 oder 15."},
         {"001G-WC26-H7CW", "Der Rätselcode ist zu kurz: Er hat 12 Zeichen, ein Rätselcode, der "
                            "mit „0“ beginnt, hat 13."},
         {"001G-WC26-H7CW-WW", "Der Rätselcode ist zu lang: Er hat 14 Zeichen, ein Rätselcode, "
