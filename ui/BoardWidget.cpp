@@ -136,6 +136,16 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
             unten, indexed("Btom", j), QAccessible::Cell,
             feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss, true, Qt::AlignCenter);
     }
+    // Typed text lies over its slot in a label of its own: in the slot's label its pale ink
+    // would colour the slot's border too, which Qt draws in the text's colour.
+    getippt_ = addLabel<QLabel>(unten, QStringLiteral("Getippt"), QAccessible::NoRole, {}, Weiss,
+                                false, Qt::AlignCenter);
+    getippt_->setAutoFillBackground(false);
+    getippt_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    getippt_->hide();
+    QPalette blass = getippt_->palette();
+    blass.setColor(QPalette::WindowText, Blass);
+    getippt_->setPalette(blass);
     addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole, toPixels(layout::Label1),
                      Rot, false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
     ergebnis_ = addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), QAccessible::StaticText,
@@ -183,18 +193,9 @@ void BoardWidget::flashFocusFrame() {
 }
 
 void BoardWidget::showTyped(int j, const QString& text) {
-    if (getipptIn_ != nullptr) {
-        getipptIn_->clear();
-        getipptIn_ = nullptr;
-    }
-    if (text.isEmpty()) {
-        return;
-    }
-    getipptIn_ = btom(j);
-    QPalette palette = getipptIn_->palette();
-    palette.setColor(QPalette::WindowText, Blass);
-    getipptIn_->setPalette(palette);
-    getipptIn_->setText(text);
+    getippt_->setText(text);
+    getippt_->setVisible(!text.isEmpty());
+    getippt_->setGeometry(btom(j)->geometry());
 }
 
 QWidget* BoardWidget::focusFrameControl() const {

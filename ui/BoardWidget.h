@@ -41,7 +41,7 @@ public:
     void showFocusFrame(QWidget* control);
     QWidget* focusFrameControl() const;
     void flashFocusFrame();
-    // The typed beginning of a piece, pale, in slot j; an empty text shows none.
+    // The typed beginning of a piece, pale, over slot j; an empty text shows none.
     void showTyped(int j, const QString& text);
 
     // The mark where a dragged tile lands, a tile's rectangle in board pixels.
@@ -67,7 +67,7 @@ private:
     std::array<QWidget*, layout::MarkerAnzahl> line2_{};
     MouseLabel* ergebnis_ = nullptr;
     FocusFrame* fokusRahmen_ = nullptr;
-    QLabel* getipptIn_ = nullptr;
+    QLabel* getippt_ = nullptr;
     LandingMark* landung_ = nullptr;
 };
 
