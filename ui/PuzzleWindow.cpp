@@ -389,11 +389,15 @@ bool PuzzleWindow::askYesNo(std::string_view text, std::string_view title) {
     return ui::askYesNo(this, fromUtf8(text), fromUtf8(title));
 }
 
-// No journal yet is a journal reset already.
+// No journal yet is a journal reset already. A missing file sets the error code too.
 bool PuzzleWindow::resetJournal() {
     std::error_code fehler;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(journal_.path(), fehler))) {
-        return !fehler;
+    const auto art = std::filesystem::symlink_status(journal_.path(), fehler).type();
+    if (art == std::filesystem::file_type::not_found) {
+        return true;
+    }
+    if (fehler) {
+        return false;
     }
     if (!journal_.moveAside()) {
         return false;
