@@ -57,7 +57,9 @@ TEST_F(TargetLabel, EveryTargetShowsInFullInsideTheBoard) {
         const QRect ink = inkBox(image, Rot);
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_LT(ink.right(), visible * ratio - 1) << "cut at the edge of the board";
-        EXPECT_LE(ink.left(), 2 * ratio) << "the text keeps the label's left edge";
+        // A fault once: the text touched the focus frame, which lies just outside the label.
+        EXPECT_GE(ink.left(), 3 * ratio) << "the text keeps clear of the focus frame";
+        EXPECT_LE(ink.left(), 5 * ratio) << "the text keeps the label's left edge";
         EXPECT_GT(ink.top(), 0);
         EXPECT_LT(ink.bottom(), image.height() - 1);
     }
