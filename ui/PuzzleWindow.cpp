@@ -7,6 +7,7 @@
 #include "ui/Announcer.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
+#include "ui/Fonts.h"
 #include "ui/FullscreenCentring.h"
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
@@ -190,6 +191,7 @@ std::string PuzzleWindow::atomCaption(int i) const {
 
 void PuzzleWindow::setAtomCaption(int i, std::string_view caption) {
     board_->atom(i)->setText(fromUtf8(caption));
+    board_->atom(i)->setFont(captionFont(board_->font(), caption));
 }
 
 void PuzzleWindow::setAtomEnabled(int i, bool enabled) {
