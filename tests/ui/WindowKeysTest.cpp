@@ -103,6 +103,26 @@ TEST_F(WindowKeys, WhatIsTypedShowsInTheNextFreeSlot) {
     EXPECT_FALSE(getippt->isVisible());
 }
 
+// The pale beginning shows what the tile will show: a decimal comma, typed as "," or ".".
+TEST_F(WindowKeys, TheTypedBeginningOfADecimalShowsItsComma) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    auto* getippt = window_->findChild<QLabel*>(QStringLiteral("Getippt"));
+    ASSERT_NE(getippt, nullptr);
+    window_->setAtomCaption(atomShowing(3), "3,8");
+    window_->setAtomCaption(atomShowing(7), "(-4,8)");
+    const struct {
+        const char* getippt;
+        const char* gezeigt;
+    } faelle[]{{"3,", "3,"}, {"3.", "3,"}, {"(-4.", "(-4,"}, {"(-4,", "(-4,"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        tippe(handle(), fall.getippt);
+        EXPECT_EQ(getippt->text(), fall.gezeigt);
+        druecke(handle(), Qt::Key_Backspace);
+        EXPECT_FALSE(getippt->isVisible());
+    }
+}
+
 // A fault once: the pale ink of typed text stayed on its slot's border for the whole run,
 // so that after a few typed games the empty row showed grey and black borders.
 TEST_F(WindowKeys, TypedTextLeavesNoTraceOnTheSlotBorders) {
