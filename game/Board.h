@@ -5,10 +5,10 @@
 
 #include "game/Einstellungen.h"
 #include "game/Loesungsliste.h"
-#include "game/Schwierigkeit.h"
-#include "game/Spielbericht.h"
-#include "game/Statistik.h"
 #include "game/Steuerelement.h"
+#include "puzzle/Schwierigkeit.h"
+#include "record/Spielbericht.h"
+#include "record/Statistik.h"
 
 #include <cstdint>
 #include <optional>

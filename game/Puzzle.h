@@ -3,14 +3,14 @@
 
 #pragma once
 
-#include "game/Datum.h"
 #include "game/Einstellungen.h"
-#include "game/Raetselinhalt.h"
-#include "game/Schwierigkeit.h"
-#include "game/Spielbericht.h"
-#include "game/Statistik.h"
 #include "game/Steuerelement.h"
 #include "game/Tastatur.h"
+#include "puzzle/Datum.h"
+#include "puzzle/Raetselinhalt.h"
+#include "puzzle/Schwierigkeit.h"
+#include "record/Spielbericht.h"
+#include "record/Statistik.h"
 #include "solver/Gewinnanteil.h"
 #include "solver/Loeser.h"
 #include "term/Term.h"

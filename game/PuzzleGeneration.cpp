@@ -4,8 +4,8 @@
 #include "game/Board.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
-#include "game/Raetselmacher.h"
-#include "game/Tagesraetsel.h"
+#include "puzzle/Raetselmacher.h"
+#include "puzzle/Tagesraetsel.h"
 #include "runtime/Uhr.h"
 #include "term/GleicherWert.h"
 

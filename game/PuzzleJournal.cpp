@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/Board.h"
-#include "game/Ergebnistext.h"
 #include "game/Layout.h"
 #include "game/Loesungsliste.h"
 #include "game/Puzzle.h"
+#include "record/Ergebnistext.h"
 #include "runtime/Uhr.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "game/Board.h"
 #include "game/Puzzle.h"
-#include "game/Raetselcode.h"
+#include "puzzle/Raetselcode.h"
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include "game/Board.h"
 #include "game/Puzzle.h"
-#include "ui/JournalFile.h"
+#include "record/JournalFile.h"
 #include "ui/MenuTree.h"
 #include "ui/Settings.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Raetselcode.h"
+#include "puzzle/Raetselcode.h"
 
-#include "game/Klammerbilder.h"
+#include "puzzle/Klammerbilder.h"
 #include "runtime/NumberText.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "game/Datum.h"
-#include "game/Raetselinhalt.h"
+#include "puzzle/Datum.h"
+#include "puzzle/Raetselinhalt.h"
 #include "runtime/RandomSource.h"
 
 #include <cstdint>

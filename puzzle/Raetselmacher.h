@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "game/Raetselinhalt.h"
-#include "game/Schwierigkeit.h"
+#include "puzzle/Raetselinhalt.h"
+#include "puzzle/Schwierigkeit.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/Raetselinhalt.h"
+#include "puzzle/Raetselinhalt.h"
 
 #include <optional>
 #include <string>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "JournalTemp.h"
-#include "game/Raetselcode.h"
-#include "game/Statistik.h"
-#include "ui/JournalFile.h"
+#include "puzzle/Raetselcode.h"
+#include "record/JournalFile.h"
+#include "record/Statistik.h"
 
 #include <chrono>
 #include <csignal>

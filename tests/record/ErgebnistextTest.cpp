@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Ergebnistext.h"
+#include "record/Ergebnistext.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/Spielbericht.h"
+#include "record/Spielbericht.h"
 
 #include <cstddef>
 #include <functional>

@@ -8,8 +8,8 @@
 #include "ScriptedUhr.h"
 #include "game/BoardModel.h"
 #include "game/Puzzle.h"
+#include "record/JournalFile.h"
 #include "runtime/RandomSource.h"
-#include "ui/JournalFile.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Raetselmacher.h"
+#include "puzzle/Raetselmacher.h"
 
-#include "game/Draws.h"
+#include "puzzle/Draws.h"
 #include "runtime/NumberText.h"
 #include "runtime/RandomSource.h"
 #include "solver/Gewinnanteil.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Tagesraetsel.h"
+#include "puzzle/Tagesraetsel.h"
 
-#include "game/Raetselmacher.h"
+#include "puzzle/Raetselmacher.h"
 
 namespace quirlex {
 namespace {

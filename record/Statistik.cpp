@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Statistik.h"
+#include "record/Statistik.h"
 
 #include <algorithm>
 

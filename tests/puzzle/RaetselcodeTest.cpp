@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Raetselcode.h"
+#include "puzzle/Raetselcode.h"
 
-#include "game/Klammerbilder.h"
-#include "game/Raetselmacher.h"
-#include "game/Tagesraetsel.h"
+#include "puzzle/Klammerbilder.h"
+#include "puzzle/Raetselmacher.h"
+#include "puzzle/Tagesraetsel.h"
 #include "runtime/NumberText.h"
 #include "term/GleicherWert.h"
 #include "term/Term.h"

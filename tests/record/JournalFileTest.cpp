@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/JournalFile.h"
+#include "record/JournalFile.h"
 
 #include "JournalTemp.h"
-#include "game/Journal.h"
+#include "record/Journal.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Draws.h"
+#include "puzzle/Draws.h"
 
 #include "runtime/NumberText.h"
 #include "runtime/Rounding.h"
