@@ -83,18 +83,27 @@ TEST(Raetselcode, PinnedCodesKeepTheirPuzzles) {
 // A player types a code as it comes: in lower case, with spaces or without hyphens, and
 // with O, I and L where the code has 0, 1 and 1.
 TEST(Raetselcode, ReadsACodeAsAPlayerTypesIt) {
-    const Codelesung richtig = RaetselcodeLesen("195Z-RMCW-SXCP-JDY");
-    ASSERT_TRUE(richtig.inhalt);
-    for (const char* getippt : {"195zrmcwsxcpjdy", " 195Z RMCW SXCP JDY ", "I95Z-RMCW-SXCP-JDY",
-                                "l95z-rmcw-sxcp-jdy", "195Z--RMCW\tSXCP-JDY"}) {
-        SCOPED_TRACE(getippt);
-        const Codelesung lesung = RaetselcodeLesen(getippt);
+    struct Paar {
+        const char* getippt;
+        const char* code;
+    };
+    const Paar paare[] = {
+        {"195zrmcwsxcpjdy", "195Z-RMCW-SXCP-JDY"},
+        {" 195Z RMCW SXCP JDY ", "195Z-RMCW-SXCP-JDY"},
+        {"I95Z-RMCW-SXCP-JDY", "195Z-RMCW-SXCP-JDY"},
+        {"l95z-rmcw-sxcp-jdy", "195Z-RMCW-SXCP-JDY"},
+        {"195Z--RMCW\tSXCP-JDY", "195Z-RMCW-SXCP-JDY"},
+        {"OO1G WC26 H7CW W", "001G-WC26-H7CW-W"},
+        {"013h fq5g p3a0 r", "013H-FQ5G-P3A0-R"},
+    };
+    for (const Paar& paar : paare) {
+        SCOPED_TRACE(paar.getippt);
+        const Codelesung richtig = RaetselcodeLesen(paar.code);
+        ASSERT_TRUE(richtig.inhalt) << richtig.fehler;
+        const Codelesung lesung = RaetselcodeLesen(paar.getippt);
         ASSERT_TRUE(lesung.inhalt) << lesung.fehler;
         EXPECT_EQ(*lesung.inhalt, *richtig.inhalt);
     }
-    const Codelesung mitO = RaetselcodeLesen("OO1G WC26 H7CW W");
-    ASSERT_TRUE(mitO.inhalt) << mitO.fehler;
-    EXPECT_EQ(mitO.inhalt, RaetselcodeLesen("001G-WC26-H7CW-W").inhalt);
 }
 
 // Every text that is no code gets a message that says why.

@@ -100,6 +100,7 @@ TEST(JournalFileTest, HostileContentIsSkippedAndNeverOverwritten) {
         {"a line of 1 MB at the end, torn", gut + std::string(1 << 20, 'x'), {7}, 1},
         {"an unknown version", geprueft("version=2 ende=morgen") + gut, {7}, 1},
         {"a torn last line", gut + gut.substr(0, 70), {7}, 1},
+        {"a torn last line of one byte", gut + gut.substr(0, 1), {7}, 1},
         {"a torn line that still reads as a game",
          gut + gut.substr(0, gut.find(" pruef=")),
          {7},

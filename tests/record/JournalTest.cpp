@@ -3,6 +3,7 @@
 
 #include "record/Journal.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,9 +36,10 @@ std::string signiert(std::string_view inhalt) {
 const std::string Zeile = signiert(Inhalt);
 
 TEST(JournalTest, WritesTheLineAPersonReads) {
-    const std::string zeile = journalZeile(beispiel());
-    EXPECT_EQ(zeile, Inhalt + " pruef=" + zeile.substr(zeile.size() - 9, 8) + "\n");
-    EXPECT_EQ(zeile, Zeile + "\n");
+    // The checksum is part of the file's format: another one would refuse every line of
+    // every journal written so far.
+    EXPECT_EQ(journalZeile(beispiel()), Inhalt + " pruef=5d5f51d5\n");
+    EXPECT_EQ(journalZeile(beispiel()), Zeile + "\n");
 }
 
 TEST(JournalTest, EveryKindOfRecordReadsBackToItself) {
@@ -55,12 +57,41 @@ TEST(JournalTest, EveryKindOfRecordReadsBackToItself) {
     b.code = "0";
     b.sekunden = 0;
     berichte.push_back(b);
+    // A game with one decimal place has a code of 18 characters.
+    b.code = "195Z-RMCW-SXCP-JDY";
+    berichte.push_back(b);
+    // The last day of every month, in a common year, a leap year and a century that is none.
+    std::vector<std::chrono::year_month_day> letzteTage;
+    for (const std::chrono::year jahr : {2026y, 2028y, 2100y}) {
+        for (unsigned monat = 1; monat <= 12; ++monat) {
+            const std::chrono::year_month_day tag{jahr / std::chrono::month{monat} /
+                                                  std::chrono::last};
+            letzteTage.push_back(tag);
+            b = beispiel();
+            b.ende = Ortszeit{tag, 23, 59, 59, 60};
+            b.tag = tag;
+            berichte.push_back(b);
+        }
+    }
     for (const Spielbericht& bericht : berichte) {
         const std::string zeile = journalZeile(bericht);
         SCOPED_TRACE(zeile);
         ASSERT_EQ(zeile.back(), '\n');
         EXPECT_LT(zeile.size(), MaxZeilenLaenge);
         EXPECT_EQ(journalZeileLesen(std::string_view(zeile).substr(0, zeile.size() - 1)), bericht);
+    }
+    // The day after each of them, where the game's end and the daily puzzle's date stand,
+    // with a right checksum: no such day exists, so the line is refused.
+    for (const std::chrono::year_month_day tag : letzteTage) {
+        char danach[16];
+        std::snprintf(danach, sizeof danach, "%04d-%02u-%02u", static_cast<int>(tag.year()),
+                      static_cast<unsigned>(tag.month()), static_cast<unsigned>(tag.day()) + 1);
+        std::string inhalt = Inhalt;
+        for (const std::string_view feld : {"ende=", "tag="}) {
+            inhalt.replace(inhalt.find(feld) + feld.size(), 10, danach);
+        }
+        SCOPED_TRACE(inhalt);
+        EXPECT_FALSE(journalZeileLesen(signiert(inhalt)));
     }
 }
 
