@@ -157,15 +157,17 @@ TEST(JournalFileTest, ADirectoryInTheFilesPlaceIsLeftAlone) {
     EXPECT_EQ(leseDatei(journal.path() / "fremd"), "nicht vom Spiel");
 }
 
-// As another user, since root reads and writes whatever the permissions say.
+// Root reads and writes whatever the permissions say, so as root the journal is tried as
+// another user; any other user tries a journal of its own that no one may read or write.
 TEST(JournalFileTest, NoPermissionToReadOrWrite) {
     const TempDir dir;
     const JournalFile journal(dir.path() / "spiele.log");
     ASSERT_TRUE(journal.append(spiel(1)));
     ::chmod(dir.path().c_str(), 0755);
-    ::chmod(journal.path().c_str(), 0600);
+    const bool root = ::getuid() == 0;
+    ::chmod(journal.path().c_str(), root ? 0600 : 0);
     const int status = imKind([&] {
-        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             return 2;
         }
         JournalFile::Gelesen gelesen;
@@ -175,6 +177,7 @@ TEST(JournalFileTest, NoPermissionToReadOrWrite) {
         return journal.append(spiel(2)) ? 4 : 0;
     });
     EXPECT_EQ(status, 0);
+    ::chmod(journal.path().c_str(), 0600);
     EXPECT_EQ(sekundenIn(journal), (std::vector<std::int64_t>{1}));
 }
 
