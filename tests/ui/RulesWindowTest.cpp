@@ -3,8 +3,8 @@
 
 #include "PlatformAccessibility.h"
 #include "WindowFixture.h"
-#include "game/Raetselmacher.h"
-#include "game/Tagesraetsel.h"
+#include "puzzle/Raetselmacher.h"
+#include "puzzle/Tagesraetsel.h"
 
 #include <QAccessible>
 #include <QAction>
