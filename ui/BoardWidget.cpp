@@ -9,6 +9,7 @@
 #include "ui/LandingMark.h"
 #include "ui/MouseLabel.h"
 #include "ui/TargetLabel.h"
+#include "ui/TileAboveBoard.h"
 #include "ui/Twips.h"
 
 #include <algorithm>
@@ -179,6 +180,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
         fadeWhenDisabled(atom);
         // Moves are reported also while no button is held, as the game's events expect.
         atom->setMouseTracking(true);
+        atom->installEventFilter(this);
         atome_[static_cast<std::size_t>(i)] = atom;
     }
     fokusRahmen_ = new FocusFrame(atome_[0]);
@@ -218,6 +220,20 @@ void BoardWidget::hideLanding() {
     landung_->setUpdatesEnabled(!verdeckt);
     landung_->hide();
     landung_->setUpdatesEnabled(true);
+}
+
+// A tile that moves past the top edge shows over the menu bar.
+bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move) {
+        auto* tile = static_cast<QWidget*>(watched);
+        if (ueber_ == nullptr && tile->y() < 0) {
+            ueber_ = new TileAboveBoard(window());
+        }
+        if (ueber_ != nullptr) {
+            ueber_->follow(tile);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {

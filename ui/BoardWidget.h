@@ -17,6 +17,7 @@ namespace quirlex::ui {
 class FocusFrame;
 class LandingMark;
 class MouseLabel;
+class TileAboveBoard;
 
 // The client area: the red board with its slots, tiles, rack markers, the target and the
 // lines and rectangles around them, each at its place from game/Layout.h. Controls that
@@ -57,6 +58,7 @@ signals:
     void focusEntered();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -69,6 +71,7 @@ private:
     FocusFrame* fokusRahmen_ = nullptr;
     QLabel* getippt_ = nullptr;
     LandingMark* landung_ = nullptr;
+    TileAboveBoard* ueber_ = nullptr; // made when a tile first rises past the top edge
 };
 
 } // namespace quirlex::ui
