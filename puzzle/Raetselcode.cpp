@@ -289,6 +289,12 @@ constexpr const char* PruefzeichenFehler =
     "Das Prüfzeichen am Ende passt nicht zum Rätselcode: Ein Zeichen ist falsch oder zwei "
     "Zeichen sind vertauscht.";
 
+// `hat` symbols where `soll` says how many a code has; too short below `kuerzeste`.
+Codelesung laengenFehler(std::size_t hat, std::size_t kuerzeste, const std::string& soll) {
+    return fehler(std::string("Der Rätselcode ist zu ") + (hat < kuerzeste ? "kurz" : "lang") +
+                  ": Er hat " + anzahlText(hat) + " Zeichen, " + soll + ".");
+}
+
 bool pruefzeichenPasst(std::string_view symbole) {
     return RaetselcodePruefzeichen(symbole.substr(0, symbole.size() - 1)) == symbole.back();
 }
@@ -300,10 +306,9 @@ Codelesung spaetereVersion(const std::string& symbole, int version) {
     const std::size_t kuerzeste = Nutzsymbole.front() + 2;
     const std::size_t laengste = Nutzsymbole.back() + 2;
     if (symbole.size() < kuerzeste || symbole.size() > laengste) {
-        return fehler(std::string("Der Rätselcode ist zu ") +
-                      (symbole.size() < kuerzeste ? "kurz" : "lang") + ": Er hat " +
-                      anzahlText(symbole.size()) + " Zeichen, ein Rätselcode hat " +
-                      anzahlText(kuerzeste) + " oder " + anzahlText(laengste) + ".");
+        return laengenFehler(symbole.size(), kuerzeste,
+                             "ein Rätselcode hat " + anzahlText(kuerzeste) + " oder " +
+                                 anzahlText(laengste));
     }
     if (!pruefzeichenPasst(symbole)) {
         return fehler(PruefzeichenFehler);
@@ -379,10 +384,9 @@ Codelesung RaetselcodeLesen(std::string_view text) {
     const int stellen = art % 2;
     const std::size_t laenge = Nutzsymbole[static_cast<std::size_t>(stellen)] + 2;
     if (symbole.size() != laenge) {
-        return fehler(std::string("Der Rätselcode ist zu ") +
-                      (symbole.size() < laenge ? "kurz" : "lang") + ": Er hat " +
-                      anzahlText(symbole.size()) + " Zeichen, ein Rätselcode, der mit „" +
-                      symbole[0] + "“ beginnt, hat " + anzahlText(laenge) + ".");
+        return laengenFehler(symbole.size(), laenge,
+                             std::string("ein Rätselcode, der mit „") + symbole[0] +
+                                 "“ beginnt, hat " + anzahlText(laenge));
     }
     const std::string_view daten = std::string_view(symbole).substr(0, laenge - 1);
     if (!pruefzeichenPasst(symbole)) {
