@@ -196,8 +196,8 @@ void BoardWidget::flashFocusFrame() {
 
 void BoardWidget::showTyped(int j, const QString& text) {
     getippt_->setText(text);
-    getippt_->setVisible(!text.isEmpty());
     getippt_->setGeometry(btom(j)->geometry());
+    getippt_->setVisible(!text.isEmpty());
 }
 
 QWidget* BoardWidget::focusFrameControl() const {

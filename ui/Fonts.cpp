@@ -43,12 +43,11 @@ QFont labelFont(qreal devicePixelRatio) {
 }
 
 QFont captionFont(const QFont& board, std::string_view caption) {
-    if (caption.size() != 1 ||
-        std::string_view("+-*:/^").find(caption[0]) == std::string_view::npos) {
+    if (caption.size() != 1 || std::string_view("+-*").find(caption[0]) == std::string_view::npos) {
         return board;
     }
-    // The operators of most fonts are small and sit high; at one and a half times the size and bold
-    // they stand as tall and firm as a digit and still keep inside the tile.
+    // The operators of most fonts are small and sit high; half as large again and bold, they
+    // stand as firm as a digit and still keep inside the tile.
     QFont font = board;
     font.setPointSizeF(board.pointSizeF() * 1.5);
     font.setBold(true);
