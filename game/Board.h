@@ -61,15 +61,22 @@ public:
     // The menu item "Tipp"; while disabled it cannot be chosen.
     virtual void setMTippEnabled(bool enabled) = 0;
 
-    virtual void setCaption(std::string_view caption) = 0;
+    // The window caption, and what a screen reader reads as the window's name: the same in
+    // words, since it reads the caption's brackets and points as punctuation.
+    virtual void setCaption(std::string_view caption, std::string_view vorgelesen) = 0;
     // Frame, title bar and menu bar included.
     virtual float outerWidth() const = 0;
     virtual float outerHeight() const = 0;
     // Closing the only window ends the program.
     virtual void close() = 0;
 
-    // Modal: the text, the title, one "OK" button, no icon. Returns when closed.
-    virtual void messageBox(std::string_view text, std::string_view title) = 0;
+    // Modal: the text, the title, one "OK" button, no icon. Returns when closed. A screen
+    // reader reads `vorgelesen` instead of the text, unless it is empty: the text with its
+    // codes spelled and its dates in words.
+    virtual void messageBox(std::string_view text, std::string_view title,
+                            std::string_view vorgelesen) = 0;
+    // A box that reads as it shows.
+    void messageBox(std::string_view text, std::string_view title) { messageBox(text, title, {}); }
     // Modal: the text entered, or nothing when cancelled or closed.
     virtual std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                                 std::string_view defaultText) = 0;
@@ -96,8 +103,9 @@ public:
     // fail; the game goes on all the same.
     virtual void recordGame(const Spielbericht& bericht) = 0;
     // Modal: the statistics, with a way to reset them. True when the player chose
-    // "Zurücksetzen", false when the dialog was closed.
-    virtual bool showStatistics(const Kennzahlen& zahlen) = 0;
+    // "Zurücksetzen", false when the dialog was closed. `nachFrage`: it opens again after
+    // the question of "Zurücksetzen", with the focus back on that button.
+    virtual bool showStatistics(const Kennzahlen& zahlen, bool nachFrage) = 0;
     // Modal: the text, the title, the buttons "Ja" and "Nein". True for "Ja".
     virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
     // Starts the journal afresh: the old one is kept under another name, nothing deleted.

@@ -74,11 +74,13 @@ public:
     void setErgebnisEnabled(bool enabled) override { ergebnisEnabled_ = enabled; }
     void setMTestEnabled(bool enabled) override { mTestEnabled_ = enabled; }
     void setMTippEnabled(bool enabled) override { mTippEnabled_ = enabled; }
-    void setCaption(std::string_view caption) override;
+    void setCaption(std::string_view caption, std::string_view vorgelesen) override;
     float outerWidth() const override { return aussenBreite_; }
     float outerHeight() const override { return aussenHoehe_; }
     void close() override { geschlossen_ = true; }
-    void messageBox(std::string_view text, std::string_view title) override;
+    using Board::messageBox;
+    void messageBox(std::string_view text, std::string_view title,
+                    std::string_view vorgelesen) override;
     // Answers with the next scripted answer; throws std::logic_error when none is left,
     // so a missing answer fails a test instead of asking for ever.
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
@@ -91,7 +93,7 @@ public:
     void saveSettings(const Einstellungen& einstellungen) override;
     void recordGame(const Spielbericht& bericht) override { spiele_.push_back(bericht); }
     // Answers with the next scripted choice, or closes the dialog when none is left.
-    bool showStatistics(const Kennzahlen& zahlen) override;
+    bool showStatistics(const Kennzahlen& zahlen, bool nachFrage) override;
     // Answers with the next scripted answer; throws std::logic_error when none is left.
     bool askYesNo(std::string_view text, std::string_view title) override;
     bool resetJournal() override;
@@ -157,9 +159,13 @@ public:
     bool mTestEnabled() const noexcept { return mTestEnabled_; }
     bool mTippEnabled() const noexcept { return mTippEnabled_; }
     const std::string& caption() const noexcept { return caption_; }
+    // The caption as a screen reader reads it.
+    const std::string& captionSpoken() const noexcept { return captionVorgelesen_; }
     bool closed() const noexcept { return geschlossen_; }
     bool buttonsHeld() const noexcept { return gehalten_ != 0; }
     const std::vector<Meldung>& messages() const noexcept { return meldungen_; }
+    // For each of them, what a screen reader reads instead of the text; empty: the text.
+    const std::vector<std::string>& messagesSpoken() const noexcept { return vorgelesen_; }
     const std::vector<Eingabe>& inputs() const noexcept { return eingaben_; }
     std::size_t answersLeft() const noexcept { return antworten_.size(); }
     Steuerelement focusFrame() const noexcept { return fokus_; }
@@ -176,6 +182,8 @@ public:
     // yes/no question; the journal resets done.
     const std::vector<Spielbericht>& recordedGames() const noexcept { return spiele_; }
     const std::vector<Kennzahlen>& statisticsShown() const noexcept { return statistiken_; }
+    // For each of those dialogs: whether it opened after the question of "Zurücksetzen".
+    const std::vector<bool>& statisticsAfterQuestion() const noexcept { return nachFragen_; }
     const std::vector<Meldung>& questions() const noexcept { return fragen_; }
     int journalResets() const noexcept { return zurueckgesetzt_; }
     bool mErgebnisEnabled() const noexcept { return mErgebnisEnabled_; }
@@ -216,6 +224,7 @@ private:
     bool mTestEnabled_ = true;
     bool mTippEnabled_ = true;
     std::string caption_ = "Quirlex";
+    std::string captionVorgelesen_;
     bool geschlossen_ = false;
 
     float zeigerX_ = 0;
@@ -225,6 +234,7 @@ private:
 
     int modifiers_ = KeinModifier;
     std::vector<Meldung> meldungen_;
+    std::vector<std::string> vorgelesen_;
     std::vector<Eingabe> eingaben_;
     std::deque<std::optional<std::string>> antworten_;
 
@@ -238,6 +248,7 @@ private:
 
     std::vector<Spielbericht> spiele_;
     std::vector<Kennzahlen> statistiken_;
+    std::vector<bool> nachFragen_;
     std::deque<bool> statistikAntworten_;
     std::vector<Meldung> fragen_;
     std::deque<bool> jaNeinAntworten_;

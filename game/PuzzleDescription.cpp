@@ -91,7 +91,9 @@ void Puzzle::NeuesRaetselAnsagen() {
     angesagtePlaetze_.fill(-1);
     angesagtesAngebot_ = false;
     angesagtGetippt_.clear();
-    board_.announce("Neues Rätsel, Zielwert " + gesprochen(ziel_));
+    board_.announce((tagesraetsel_ ? "Tagesrätsel vom " + tagesraetsel_->gesprochen()
+                                   : std::string("Neues Rätsel")) +
+                    ", Zielwert " + gesprochen(ziel_));
 }
 
 // The row as the tiles now show it, piece by piece.

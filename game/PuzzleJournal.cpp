@@ -63,7 +63,9 @@ void Puzzle::BerichtAnbieten() {
 
 // The dialog closes for the question and opens again with the figures that follow.
 void Puzzle::MStatistik() {
-    while (board_.showStatistics(statistik_.kennzahlen(uhr_.ortszeit().datum))) {
+    bool nachFrage = false;
+    while (board_.showStatistics(statistik_.kennzahlen(uhr_.ortszeit().datum), nachFrage)) {
+        nachFrage = true;
         if (!board_.askYesNo("Soll die Statistik wirklich zurückgesetzt werden? Die bisherigen "
                              "Spiele bleiben in einer umbenannten Datei erhalten.",
                              "Statistik")) {
@@ -85,10 +87,12 @@ void Puzzle::MErgebnisKopieren() {
     if (!ergebnis) {
         return;
     }
-    const std::string text =
-        ergebnisText(*ergebnisTag_, *ergebnis, statistik_.tagesSerieBis(*ergebnisTag_));
+    const std::int64_t serie = statistik_.tagesSerieBis(*ergebnisTag_);
+    const std::string text = ergebnisText(*ergebnisTag_, *ergebnis, serie);
     board_.setClipboardText(text);
-    board_.messageBox("Das Ergebnis ist in der Zwischenablage:\n" + text, Titel);
+    const std::string_view vorspann = "Das Ergebnis ist in der Zwischenablage:\n";
+    board_.messageBox(std::string(vorspann) + text, Titel,
+                      std::string(vorspann) + ergebnisVorgelesen(*ergebnisTag_, *ergebnis, serie));
 }
 
 void Puzzle::MLoesungen() {

@@ -9,6 +9,13 @@
 #include <string>
 
 namespace quirlex {
+namespace {
+
+// Bytes of typed text that the refusal still spells: a code and a few more. A longer paste
+// would be said for a minute.
+constexpr std::size_t LaengsteBuchstabierung = 32;
+
+} // namespace
 
 std::string Puzzle::Raetselcode() const {
     // Every puzzle of the game is one that generation makes, and so has a code.
@@ -18,11 +25,12 @@ std::string Puzzle::Raetselcode() const {
 void Puzzle::MRaetselcodeKopieren() {
     const std::string code = Raetselcode();
     board_.setClipboardText(code);
-    board_.messageBox("Der Rätselcode dieses Rätsels liegt jetzt in der Zwischenablage:\n\n" +
-                          code +
-                          "\n\nMit „Rätselcode eingeben…“ lässt sich das Rätsel genau "
-                          "so wieder spielen, auch auf einem anderen Rechner.",
-                      Titel);
+    const auto meldung = [](const std::string& c) {
+        return "Der Rätselcode dieses Rätsels liegt jetzt in der Zwischenablage:\n\n" + c +
+               "\n\nMit „Rätselcode eingeben…“ lässt sich das Rätsel genau so wieder spielen, "
+               "auch auf einem anderen Rechner.";
+    };
+    board_.messageBox(meldung(code), Titel, meldung(RaetselcodeBuchstabiert(code) + "."));
 }
 
 // Asks until the text is a code: a code that cannot be read is answered with the reason and
@@ -40,7 +48,13 @@ void Puzzle::MRaetselcodeEingeben() {
             RaetselSpielen(*lesung.inhalt);
             return;
         }
-        board_.messageBox(lesung.fehler, Titel);
+        // The text comes back into the box as typed; a screen reader spells it here, where
+        // the player hears what was wrong with it.
+        board_.messageBox(lesung.fehler, Titel,
+                          antwort->empty() || antwort->size() > LaengsteBuchstabierung
+                              ? std::string()
+                              : lesung.fehler +
+                                    " Eingegeben: " + RaetselcodeBuchstabiert(*antwort) + ".");
         vorgabe = *antwort;
     }
 }

@@ -240,8 +240,10 @@ void PuzzleWindow::setMTippEnabled(bool enabled) {
     menu_.mTipp->setEnabled(enabled);
 }
 
-void PuzzleWindow::setCaption(std::string_view caption) {
+// A screen reader names the window by its accessible name where it has one.
+void PuzzleWindow::setCaption(std::string_view caption, std::string_view vorgelesen) {
     setWindowTitle(fromUtf8(caption));
+    setAccessibleName(fromUtf8(vorgelesen));
 }
 
 float PuzzleWindow::outerWidth() const {
@@ -256,8 +258,9 @@ void PuzzleWindow::close() {
     QMainWindow::close();
 }
 
-void PuzzleWindow::messageBox(std::string_view text, std::string_view title) {
-    showMessage(this, fromUtf8(text), fromUtf8(title));
+void PuzzleWindow::messageBox(std::string_view text, std::string_view title,
+                              std::string_view vorgelesen) {
+    showMessage(this, fromUtf8(text), fromUtf8(title), fromUtf8(vorgelesen));
 }
 
 std::optional<std::string> PuzzleWindow::inputBox(std::string_view prompt, std::string_view title,
@@ -379,8 +382,11 @@ void PuzzleWindow::recordGame(const Spielbericht& bericht) {
     }
 }
 
-bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen) {
+bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen, bool nachFrage) {
     StatisticsDialog dialog(zahlen, journalNote(), this);
+    if (nachFrage) {
+        dialog.focusReset();
+    }
     dialog.exec();
     return dialog.resetChosen();
 }

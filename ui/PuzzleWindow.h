@@ -57,12 +57,14 @@ public:
     void setMTestEnabled(bool enabled) override;
     void setMTippEnabled(bool enabled) override;
 
-    void setCaption(std::string_view caption) override;
+    void setCaption(std::string_view caption, std::string_view vorgelesen) override;
     float outerWidth() const override;
     float outerHeight() const override;
     void close() override;
 
-    void messageBox(std::string_view text, std::string_view title) override;
+    using Board::messageBox;
+    void messageBox(std::string_view text, std::string_view title,
+                    std::string_view vorgelesen) override;
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
 
@@ -77,7 +79,7 @@ public:
     void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override;
 
     void recordGame(const Spielbericht& bericht) override;
-    bool showStatistics(const Kennzahlen& zahlen) override;
+    bool showStatistics(const Kennzahlen& zahlen, bool nachFrage) override;
     bool askYesNo(std::string_view text, std::string_view title) override;
     bool resetJournal() override;
     void setMErgebnisEnabled(bool enabled) override;
