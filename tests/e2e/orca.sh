@@ -262,6 +262,21 @@ for _ in 1 2 3 4; do xdotool windowfocus --sync "$dialog" key Down; sleep 0.2; d
 m=$(mark)
 xdotool windowfocus --sync "$dialog" key Down
 expect_speech "$m" '^Median ohne Tipp: keine$' "a missing time is said as none"
+# Tab on to "Zurücksetzen"; after its question, answered "Nein", the dialog opens on it again.
+for n in 1 2 3; do
+    m=$(mark)
+    xdotool windowfocus --sync "$dialog" key Tab
+    await_speech "$m" 'Druckknopf|Liste|Balkendiagramm' 15 >/dev/null || true
+done
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Return
+expect_speech "$m" 'Soll die Statistik wirklich zurückgesetzt werden' "Zurücksetzen asks"
+dialog=$(window_named '^Statistik$')
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Return
+sleep 0.3
+dialog=$(window_named '^Statistik$')
+expect_speech "$m" '^Zurücksetzen Druckknopf' "after Nein, the focus is back on Zurücksetzen"
 m=$(mark)
 xdotool windowfocus --sync "$dialog" key Escape
 sleep 0.3
