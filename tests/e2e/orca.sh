@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Quirlex developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Plays a short game by keys under the Orca screen reader and checks what Orca says: its own
-# "SPEECH OUTPUT" lines in its debug log, which is what speech-dispatcher is handed. Orca,
+# Plays a short game by keys under the Orca screen reader, opens every window around the
+# board ("Lösungen", "Spielregeln", "Statistik", the code's box) and checks what Orca says:
+# its own "SPEECH OUTPUT" lines in its debug log, which is what speech-dispatcher is handed. Orca,
 # the AT-SPI bus and speech-dispatcher run on a private D-Bus session in a private X server
 # (Xvfb), with a home of their own, so the player's own settings are neither read nor
 # changed; speech-dispatcher's dummy module needs no sound card.
