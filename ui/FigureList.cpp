@@ -48,6 +48,7 @@ public:
     }
 
 private:
+    // The list's value column, which it sets once its neighbours are measured.
     const int& spalte_;
 };
 
@@ -84,8 +85,8 @@ void FigureList::addFigure(const QString& name, const QString& wert, const QStri
 int FigureList::nameWidth() const {
     int breite = 0;
     for (int z = 0; z < modell_->rowCount(); ++z) {
-        breite = std::max(breite, fontMetrics().horizontalAdvance(
-                                      modell_->item(z)->text() + QLatin1Char(':')));
+        breite = std::max(
+            breite, fontMetrics().horizontalAdvance(modell_->item(z)->text() + QLatin1Char(':')));
     }
     return breite;
 }
