@@ -68,9 +68,8 @@ void BoardModel::setErgebnisCaption(std::string_view caption) {
     ergebnisCaption_ = caption;
 }
 
-void BoardModel::setCaption(std::string_view caption, std::string_view vorgelesen) {
+void BoardModel::setCaption(std::string_view caption) {
     caption_ = caption;
-    captionVorgelesen_ = vorgelesen;
 }
 
 void BoardModel::messageBox(std::string_view text, std::string_view title,

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardDialogs.h"
+#include "game/BoardPicture.h"
 #include "game/Puzzle.h"
-#include "game/Raetselcode.h"
+#include "puzzle/Raetselcode.h"
 
 #include <optional>
 #include <string>
@@ -24,13 +25,13 @@ std::string Puzzle::Raetselcode() const {
 
 void Puzzle::MRaetselcodeKopieren() {
     const std::string code = Raetselcode();
-    board_.setClipboardText(code);
+    dialogs_.setClipboardText(code);
     const auto meldung = [](const std::string& c) {
         return "Der Rätselcode dieses Rätsels liegt jetzt in der Zwischenablage:\n\n" + c +
                "\n\nMit „Rätselcode eingeben…“ lässt sich das Rätsel genau so wieder spielen, "
                "auch auf einem anderen Rechner.";
     };
-    board_.messageBox(meldung(code), Titel, meldung(RaetselcodeBuchstabiert(code) + "."));
+    dialogs_.messageBox(meldung(code), Titel, meldung(RaetselcodeBuchstabiert(code) + "."));
 }
 
 // Asks until the text is a code: a code that cannot be read is answered with the reason and
@@ -39,7 +40,7 @@ void Puzzle::MRaetselcodeEingeben() {
     std::string vorgabe;
     for (;;) {
         const std::optional<std::string> antwort =
-            board_.inputBox("Gib den Rätselcode ein:", Titel, vorgabe);
+            dialogs_.inputBox("Gib den Rätselcode ein:", Titel, vorgabe);
         if (!antwort) {
             return;
         }
@@ -50,11 +51,11 @@ void Puzzle::MRaetselcodeEingeben() {
         }
         // The text comes back into the box as typed; a screen reader spells it here, where
         // the player hears what was wrong with it.
-        board_.messageBox(lesung.fehler, Titel,
-                          antwort->empty() || antwort->size() > LaengsteBuchstabierung
-                              ? std::string()
-                              : lesung.fehler +
-                                    " Eingegeben: " + RaetselcodeBuchstabiert(*antwort) + ".");
+        dialogs_.messageBox(lesung.fehler, Titel,
+                            antwort->empty() || antwort->size() > LaengsteBuchstabierung
+                                ? std::string()
+                                : lesung.fehler +
+                                      " Eingegeben: " + RaetselcodeBuchstabiert(*antwort) + ".");
         vorgabe = *antwort;
     }
 }
@@ -65,7 +66,7 @@ void Puzzle::MTagesraetsel(const Datum& heute) {
 
 void Puzzle::MSchwierigkeit(Schwierigkeit schwierigkeit) {
     stand_.schwierigkeit = schwierigkeit;
-    board_.setSchwierigkeitChecked(schwierigkeit);
+    picture_.setSchwierigkeitChecked(schwierigkeit);
     EinstellungenMerken();
 }
 

@@ -240,10 +240,8 @@ void PuzzleWindow::setMTippEnabled(bool enabled) {
     menu_.mTipp->setEnabled(enabled);
 }
 
-// A screen reader names the window by its accessible name where it has one.
-void PuzzleWindow::setCaption(std::string_view caption, std::string_view vorgelesen) {
+void PuzzleWindow::setCaption(std::string_view caption) {
     setWindowTitle(fromUtf8(caption));
-    setAccessibleName(fromUtf8(vorgelesen));
 }
 
 float PuzzleWindow::outerWidth() const {
@@ -317,6 +315,11 @@ void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung
 
 void PuzzleWindow::announce(std::string_view text) {
     ansage_->announce(fromUtf8(text));
+}
+
+// A screen reader names the window by its accessible name where it has one.
+void PuzzleWindow::nameWindow(std::string_view name) {
+    setAccessibleName(fromUtf8(name));
 }
 
 void PuzzleWindow::showTyped(int slot, std::string_view text) {
