@@ -409,4 +409,23 @@ Codelesung RaetselcodeLesen(std::string_view text) {
     return {std::move(inhalt), {}};
 }
 
+std::string RaetselcodeBuchstabiert(std::string_view text) {
+    std::string gesagt;
+    bool gruppeEndet = false;
+    // Groups part where the reading skips: at dashes and spaces of every kind.
+    for (std::size_t p = 0; p < text.size(); p += zeichenLaenge(text, p)) {
+        const std::optional<char32_t> zeichen = codepunkt(text, p);
+        if (zeichen && trennzeichen(*zeichen)) {
+            gruppeEndet = !gesagt.empty();
+            continue;
+        }
+        if (!gesagt.empty()) {
+            gesagt += gruppeEndet ? ", " : " ";
+        }
+        gruppeEndet = false;
+        gesagt += text.substr(p, zeichenLaenge(text, p));
+    }
+    return gesagt;
+}
+
 } // namespace quirlex

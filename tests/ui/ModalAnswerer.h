@@ -35,6 +35,7 @@ public:
         QString defaultText;
         QStringList buttons;
         bool icon = false;
+        QString spoken; // what a screen reader reads of the message
     };
 
     ModalAnswerer();
