@@ -10,6 +10,7 @@
 #include "ui/MouseLabel.h"
 #include "ui/TargetLabel.h"
 #include "ui/TileAboveBoard.h"
+#include "ui/TileLabel.h"
 #include "ui/Twips.h"
 
 #include <algorithm>
@@ -147,6 +148,11 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     QPalette blass = getippt_->palette();
     blass.setColor(QPalette::WindowText, Blass);
     getippt_->setPalette(blass);
+    // Bold: in the board's regular weight a typed comma at scale 1 is a pale mark of one pixel
+    // by two, which reads as a point; bold it keeps the comma's tail.
+    QFont fett = getippt_->font();
+    fett.setBold(true);
+    getippt_->setFont(fett);
     addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole, toPixels(layout::Label1),
                      Rot, false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
     ergebnis_ = addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), QAccessible::StaticText,
@@ -174,9 +180,9 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 
     // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        auto* atom = addLabel<MouseLabel>(this, indexed("Atom", i), QAccessible::Button,
-                                          feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,
-                                          true, Qt::AlignCenter, QStringLiteral("("));
+        auto* atom = addLabel<TileLabel>(this, indexed("Atom", i), QAccessible::Button,
+                                         feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,
+                                         true, Qt::AlignCenter, QStringLiteral("("));
         fadeWhenDisabled(atom);
         // Moves are reported also while no button is held, as the game's events expect.
         atom->setMouseTracking(true);

@@ -54,7 +54,7 @@ void MouseLabel::changeEvent(QEvent* event) {
 // painted only once, as at start-up, never needs one.
 void MouseLabel::paintEvent(QPaintEvent* event) {
     if (zeichnetBild_) {
-        QLabel::paintEvent(event);
+        paintLabel(event);
         return;
     }
     const Ansicht ansicht{text(), size(), devicePixelRatioF()};
@@ -65,7 +65,7 @@ void MouseLabel::paintEvent(QPaintEvent* event) {
         einmalGemalt_ = false;
     }
     if (bild_.isNull()) {
-        QLabel::paintEvent(event);
+        paintLabel(event);
         if (einmalGemalt_ && !bildBestellt_) {
             bildBestellt_ = true;
             QTimer::singleShot(0, this, &MouseLabel::drawPicture);
@@ -77,6 +77,10 @@ void MouseLabel::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(event->rect(), bild_,
                        QRectF(QPointF(event->rect().topLeft()) * ansicht.pixelRatio,
                               QSizeF(event->rect().size()) * ansicht.pixelRatio));
+}
+
+void MouseLabel::paintLabel(QPaintEvent* event) {
+    QLabel::paintEvent(event);
 }
 
 void MouseLabel::drawPicture() {

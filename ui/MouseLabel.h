@@ -34,6 +34,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // How the label paints what it shows, into its picture or directly: as any label.
+    virtual void paintLabel(QPaintEvent* event);
 
 private:
     // What the picture shows besides the label's look, which a change event reports.
