@@ -6,6 +6,7 @@
 #include "game/Datum.h"
 #include "game/Einstellungen.h"
 #include "game/Raetselinhalt.h"
+#include "game/Raetselmacher.h"
 #include "game/Schwierigkeit.h"
 #include "game/Spielbericht.h"
 #include "game/Statistik.h"
@@ -214,6 +215,8 @@ private:
     std::string angesagtGetippt_;
     // Judges the classes of new puzzles, faster with every puzzle it has judged.
     Gewinnanteil gewinnanteil_;
+    // The settings for which the player was last told that their class turned up empty.
+    std::optional<Vorgaben> klasseGemeldet_;
     // The winning rows of the current puzzle, worked out by its first hint.
     std::optional<std::vector<Reihe>> loesungen_;
 
