@@ -74,6 +74,7 @@ void BoardModel::setCaption(std::string_view caption) {
 
 void BoardModel::messageBox(std::string_view text, std::string_view title) {
     meldungen_.push_back({std::string(text), std::string(title)});
+    spieleBeiMeldung_.push_back(spiele_.size());
 }
 
 std::optional<std::string> BoardModel::inputBox(std::string_view prompt, std::string_view title,

@@ -160,6 +160,10 @@ public:
     bool closed() const noexcept { return geschlossen_; }
     bool buttonsHeld() const noexcept { return gehalten_ != 0; }
     const std::vector<Meldung>& messages() const noexcept { return meldungen_; }
+    // By message box: how many games had been recorded when it was shown.
+    const std::vector<std::size_t>& recordedAtMessages() const noexcept {
+        return spieleBeiMeldung_;
+    }
     const std::vector<Eingabe>& inputs() const noexcept { return eingaben_; }
     std::size_t answersLeft() const noexcept { return antworten_.size(); }
     Steuerelement focusFrame() const noexcept { return fokus_; }
@@ -225,6 +229,7 @@ private:
 
     int modifiers_ = KeinModifier;
     std::vector<Meldung> meldungen_;
+    std::vector<std::size_t> spieleBeiMeldung_;
     std::vector<Eingabe> eingaben_;
     std::deque<std::optional<std::string>> antworten_;
 

@@ -148,7 +148,8 @@ private:
     void SpielBeenden();
     void LoesungZeigen();
     void EinstellungenMerken();
-    // The ended game into the statistics and to the board's journal, before SpielBeenden.
+    // The ended game into the statistics and to the board's journal, before the box that
+    // tells the player and before SpielBeenden.
     void SpielBerichten(Ausgang ausgang);
     // Enables "Ergebnis kopieren" and "Lösungen" as the state of the game allows.
     void BerichtAnbieten();

@@ -15,7 +15,6 @@
 #include <utility>
 
 namespace quirlex {
-
 namespace {
 
 std::string klassenHinweis(const Vorgaben& vorgaben, Schwierigkeit klasse) {

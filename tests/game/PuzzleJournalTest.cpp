@@ -42,6 +42,31 @@ TEST_F(Journal, ASolvedGameIsRecordedWithItsTestsHintsAndTime) {
     EXPECT_EQ(bericht.sekunden, 83);
 }
 
+// A game that ends is recorded before any box of its end is shown: once "Gratulation!" was
+// shown first, and a kill or a logout while it was open lost the game.
+TEST(JournalOrder, EveryBoxThatEndsAGameComesAfterItsRecord) {
+    struct Fall {
+        const char* name;
+        std::vector<std::array<int, 11>> tests;
+        std::vector<std::size_t> aufgezeichnet; // by box shown
+    };
+    const Fall faelle[] = {
+        {"solved on the first test", {Loesung}, {1}},
+        {"solved on the third test", {WertFalsch, WertFalsch, Loesung}, {0, 0, 1}},
+        {"the solution shown", {WertFalsch, WertFalsch, WertFalsch}, {0, 0, 1, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spiel spiel;
+        spiel.starte();
+        for (const auto& reihe : f.tests) {
+            ASSERT_TRUE(spiel.teste(reihe));
+        }
+        EXPECT_EQ(spiel.board.recordedAtMessages(), f.aufgezeichnet);
+        EXPECT_EQ(spiel.board.recordedGames().size(), 1U);
+    }
+}
+
 TEST_F(Journal, AShownSolutionIsRecordedAfterTheThirdTestAndTheNextGameCountsAfresh) {
     starte();
     ASSERT_TRUE(board.chooseTipp());
