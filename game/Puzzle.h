@@ -70,7 +70,9 @@ public:
     // einstellungenAus).
     void Start(const Einstellungen& einstellungen = {});
     // The statistics of the earlier runs, read from the journal while this one started;
-    // the games that ended before join them. Once, at any time after Start.
+    // the games that ended before join them. Once, at any time after Start; after a reset
+    // of the statistics they are dropped. Until then "Statistik" shows this run's games and
+    // "Ergebnis kopieren" is not offered.
     void StatistikLaden(Statistik frueher);
 
     void NeuesSpiel();

@@ -36,10 +36,10 @@ void Puzzle::TermTesten() {
         SpielBeenden();
         return;
     }
-    const std::string meldung = fehlversuchMeldung(
-        versuch.IstGueltig() ? "Leider ist der eingegebene Term nicht richtig."
-                             : "Der Term ist nicht gültig!",
-        versuch, stand_.Versuche + 1);
+    const std::string meldung =
+        fehlversuchMeldung(versuch.IstGueltig() ? "Leider ist der eingegebene Term nicht richtig."
+                                                : "Der Term ist nicht gültig!",
+                           versuch, stand_.Versuche + 1);
     ++stand_.Versuche;
     const bool vorbei = stand_.Versuche >= VersucheProSpiel;
     if (vorbei) {

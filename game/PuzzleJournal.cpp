@@ -42,6 +42,9 @@ void Puzzle::SpielBerichten(Ausgang ausgang) {
 }
 
 void Puzzle::StatistikLaden(Statistik frueher) {
+    if (geladen_) {
+        return; // a reset came first and moved those games aside
+    }
     for (const Spielbericht& bericht : sitzung_) {
         frueher.hinzufuegen(bericht);
     }
@@ -56,8 +59,9 @@ void Puzzle::StatistikLaden(Statistik frueher) {
     BerichtAnbieten();
 }
 
+// The day's streak needs the earlier runs: the result is shared once they are in.
 void Puzzle::BerichtAnbieten() {
-    board_.setMErgebnisEnabled(ergebnisTag_.has_value());
+    board_.setMErgebnisEnabled(geladen_ && ergebnisTag_.has_value());
     board_.setMLoesungenEnabled(!laeuft_);
 }
 
@@ -74,6 +78,9 @@ void Puzzle::MStatistik() {
             continue;
         }
         statistik_ = Statistik{};
+        // Earlier runs that are still being read were in the journal just moved aside.
+        sitzung_.clear();
+        geladen_ = true;
         ergebnisTag_.reset();
         BerichtAnbieten();
     }
@@ -81,7 +88,7 @@ void Puzzle::MStatistik() {
 
 void Puzzle::MErgebnisKopieren() {
     const std::optional<Tagesergebnis> ergebnis =
-        ergebnisTag_ ? statistik_.tagesergebnis(*ergebnisTag_) : std::nullopt;
+        geladen_ && ergebnisTag_ ? statistik_.tagesergebnis(*ergebnisTag_) : std::nullopt;
     if (!ergebnis) {
         return;
     }

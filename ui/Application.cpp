@@ -4,6 +4,7 @@
 #include "ui/Application.h"
 
 #include "ui/AccessibleControl.h"
+#include "ui/JournalFile.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,6 +35,7 @@ QIcon programIcon() {
 } // namespace
 
 void setUpApplication(QApplication& app) {
+    ignoreFileSizeSignal();
     // Together they name the settings file: Quirlex/Quirlex.conf in the configuration
     // location.
     QApplication::setOrganizationName(QStringLiteral("Quirlex"));

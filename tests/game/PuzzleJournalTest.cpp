@@ -146,6 +146,26 @@ TEST_F(Journal, TheStatisticsGoOnFromTheJournalAndAResetAsksFirst) {
     EXPECT_EQ(board.caption(), "Quirlex 1 Spiel(e) davon 1 gelöst.");
 }
 
+// A reset while the journal is still being read: the earlier runs, read from the file now
+// moved aside, and this run's games before the reset stay out.
+TEST_F(Journal, AResetBeforeTheJournalIsReadDropsWhatItReadsLater) {
+    starte();
+    ASSERT_TRUE(teste(Loesung));
+    board.answerStatistics(true);
+    board.answerYesNo(true);
+    puzzle.MStatistik();
+    ASSERT_EQ(board.statisticsShown().size(), 2U);
+    EXPECT_EQ(board.statisticsShown()[0].spiele, 1) << "this run's game, the only one known yet";
+    Statistik frueher;
+    frueher.hinzufuegen(frueheresSpiel(Ausgang::Geloest, std::nullopt));
+    puzzle.StatistikLaden(frueher);
+    neuesSpiel();
+    ASSERT_TRUE(teste(Loesung));
+    puzzle.MStatistik();
+    ASSERT_EQ(board.statisticsShown().size(), 3U);
+    EXPECT_EQ(board.statisticsShown()[2].spiele, 1);
+}
+
 TEST_F(Journal, AResetThatFailsKeepsTheStatistics) {
     starte();
     ASSERT_TRUE(teste(Loesung));
@@ -172,6 +192,9 @@ TEST_F(Journal, ADailyPuzzleIsRecordedWithItsDateAndItsResultCanBeShared) {
     EXPECT_EQ(bericht.code, puzzle.Raetselcode());
     EXPECT_EQ(bericht.tag, 2026y / 12 / 21);
     EXPECT_EQ(bericht.tipps, 11);
+    // The streak counts the earlier runs: the result is offered once they are read.
+    EXPECT_FALSE(board.mErgebnisEnabled());
+    puzzle.StatistikLaden(Statistik{});
     ASSERT_TRUE(board.chooseErgebnisKopieren());
     EXPECT_EQ(board.clipboardText(),
               "Quirlex Tagesrätsel 21.12.2026: gelöst im 1. Versuch, mit 11 Tipps. Serie: 1 Tag");

@@ -101,7 +101,7 @@ class WindowJournal : public WindowFixture {
 protected:
     void SetUp() override {
         // Each case starts with no journal, also when the cases share one process.
-        std::filesystem::remove_all(ui::journalPath().parent_path());
+        std::filesystem::remove_all(ui::journalPath().value().parent_path());
         WindowFixture::SetUp();
     }
 
@@ -119,7 +119,7 @@ protected:
 TEST_F(WindowJournal, AnEndedGameIsAppendedToTheJournal) {
     loese();
     std::size_t spiele = 0;
-    const ui::JournalFile journal(ui::journalPath());
+    const ui::JournalFile journal(ui::journalPath().value());
     const ui::JournalFile::Gelesen gelesen = journal.read([&](const Spielbericht& bericht) {
         ++spiele;
         EXPECT_EQ(bericht.ausgang, Ausgang::Geloest);
@@ -167,7 +167,7 @@ TEST_F(WindowJournal, TheStatisticsWorkByKeys) {
     ASSERT_EQ(dialoge.offen(), 0U);
     erreicht.sort();
     EXPECT_EQ(erreicht, (QStringList{"Balkendiagramm", "Schließen", "Zurücksetzen"}));
-    EXPECT_TRUE(std::filesystem::exists(ui::journalPath()));
+    EXPECT_TRUE(std::filesystem::exists(ui::journalPath().value()));
 }
 
 TEST_F(WindowJournal, ResettingAsksAndThenMovesTheJournalAside) {
@@ -186,9 +186,9 @@ TEST_F(WindowJournal, ResettingAsksAndThenMovesTheJournalAside) {
     ASSERT_EQ(gelesen.size(), 3);
     EXPECT_TRUE(gelesen[1].split('\n').contains("Spiele: 1"));
     EXPECT_TRUE(gelesen[2].split('\n').contains("Spiele: 0"));
-    std::filesystem::path beiseite = ui::journalPath();
+    std::filesystem::path beiseite = ui::journalPath().value();
     beiseite += ".1";
-    EXPECT_FALSE(std::filesystem::exists(ui::journalPath()));
+    EXPECT_FALSE(std::filesystem::exists(ui::journalPath().value()));
     EXPECT_GT(std::filesystem::file_size(beiseite), 0U);
 }
 
@@ -227,9 +227,9 @@ TEST_F(WindowJournal, TheSolutionsAreAListThatAScreenReaderReadsRowByRow) {
 class WindowBrokenJournal : public WindowJournal {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(ui::journalPath().parent_path());
-        std::filesystem::create_directories(ui::journalPath().parent_path());
-        std::ofstream(ui::journalPath(), std::ios::binary) << std::string(100, '\0') << "\nMüll\n";
+        std::filesystem::remove_all(ui::journalPath().value().parent_path());
+        std::filesystem::create_directories(ui::journalPath().value().parent_path());
+        std::ofstream(ui::journalPath().value(), std::ios::binary) << std::string(100, '\0') << "\nMüll\n";
         WindowFixture::SetUp();
     }
 };
@@ -249,8 +249,8 @@ TEST_F(WindowBrokenJournal, TheGamePlaysOnAndTheStatisticsSayWhatIsMissing) {
 class WindowJournalInTheWay : public WindowJournal {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(ui::journalPath().parent_path());
-        std::filesystem::create_directories(ui::journalPath());
+        std::filesystem::remove_all(ui::journalPath().value().parent_path());
+        std::filesystem::create_directories(ui::journalPath().value());
         WindowFixture::SetUp();
     }
 };
@@ -264,7 +264,7 @@ TEST_F(WindowJournalInTheWay, TheGamePlaysOnAndTheStatisticsSaySo) {
     EXPECT_TRUE(gelesen[0].split('\n').contains("Spiele: 1"));
     EXPECT_TRUE(gelesen[0].contains("konnte nicht gelesen werden")) << gelesen[0].toStdString();
     EXPECT_TRUE(gelesen[0].contains("konnten nicht in")) << gelesen[0].toStdString();
-    EXPECT_TRUE(std::filesystem::is_directory(ui::journalPath()));
+    EXPECT_TRUE(std::filesystem::is_directory(ui::journalPath().value()));
 }
 
 } // namespace
