@@ -37,6 +37,8 @@ public:
     PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent = nullptr);
 
     const Puzzle& puzzle() const noexcept { return puzzle_; }
+    // Whether the games of the earlier runs have reached the game (or there were none).
+    bool journalRead() const noexcept { return journalGelesen_; }
 
     float atomLeft(int i) const override;
     float atomTop(int i) const override;

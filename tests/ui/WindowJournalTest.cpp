@@ -103,6 +103,7 @@ protected:
         // Each case starts with no journal, also when the cases share one process.
         std::filesystem::remove_all(ui::journalPath().value().parent_path());
         WindowFixture::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->journalRead(); }, 10'000));
     }
 
     // Solves the first game with one test.
@@ -229,8 +230,10 @@ protected:
     void SetUp() override {
         std::filesystem::remove_all(ui::journalPath().value().parent_path());
         std::filesystem::create_directories(ui::journalPath().value().parent_path());
-        std::ofstream(ui::journalPath().value(), std::ios::binary) << std::string(100, '\0') << "\nMüll\n";
+        std::ofstream(ui::journalPath().value(), std::ios::binary)
+            << std::string(100, '\0') << "\nMüll\n";
         WindowFixture::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->journalRead(); }, 10'000));
     }
 };
 
@@ -252,6 +255,7 @@ protected:
         std::filesystem::remove_all(ui::journalPath().value().parent_path());
         std::filesystem::create_directories(ui::journalPath().value());
         WindowFixture::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->journalRead(); }, 10'000));
     }
 };
 
@@ -265,6 +269,39 @@ TEST_F(WindowJournalInTheWay, TheGamePlaysOnAndTheStatisticsSaySo) {
     EXPECT_TRUE(gelesen[0].contains("konnte nicht gelesen werden")) << gelesen[0].toStdString();
     EXPECT_TRUE(gelesen[0].contains("konnten nicht in")) << gelesen[0].toStdString();
     EXPECT_TRUE(std::filesystem::is_directory(ui::journalPath().value()));
+}
+
+// A journal of 16 GB, sparse, as a hostile or broken disk may leave: the window came at
+// once, but the first "Statistik" froze it for seconds while it waited for the reading,
+// and quitting waited as long. Now the dialog opens at once with this run's games and says
+// that the rest is still being read; closing the window stops the reading.
+class WindowHugeJournal : public WindowJournal {
+protected:
+    void SetUp() override {
+        const std::filesystem::path pfad = ui::journalPath().value();
+        std::filesystem::remove_all(pfad.parent_path());
+        std::filesystem::create_directories(pfad.parent_path());
+        std::ofstream(pfad, std::ios::binary) << "\n";
+        std::filesystem::resize_file(pfad, std::uintmax_t{16} << 30);
+        WindowFixture::SetUp();
+    }
+    void TearDown() override {
+        window_.reset();
+        std::filesystem::remove_all(ui::journalPath().value().parent_path());
+    }
+};
+
+TEST_F(WindowHugeJournal, StatistikOpensWhileTheJournalIsReadAndClosingStopsIt) {
+    ASSERT_FALSE(window_->journalRead());
+    loese();
+    EXPECT_FALSE(action("MErgebnis")->isEnabled());
+    QStringList gelesen;
+    dialoge.dann(statistik(&gelesen));
+    action("MStatistik")->trigger();
+    ASSERT_EQ(gelesen.size(), 1);
+    EXPECT_TRUE(gelesen[0].split('\n').contains("Spiele: 1")) << gelesen[0].toStdString();
+    EXPECT_TRUE(gelesen[0].contains("werden noch aus")) << gelesen[0].toStdString();
+    window_.reset(); // ends before the reading would: the test's timeout says so
 }
 
 } // namespace
