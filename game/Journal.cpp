@@ -186,8 +186,10 @@ public:
         wort(":");
         const auto minuten = static_cast<int>(zahl(2, true));
         zeit.versatzMinuten = vorzeichen * (stunden * 60 + minuten);
+        // UTC is "+00:00", as written, never "-00:00".
         if (zeit.stunde > 23 || zeit.minute > 59 || zeit.sekunde > 59 || minuten > 59 ||
-            stunden * 60 + minuten > MaxVersatzMinuten) {
+            stunden * 60 + minuten > MaxVersatzMinuten ||
+            (vorzeichen < 0 && zeit.versatzMinuten == 0)) {
             gut_ = false;
         }
         return zeit;
@@ -227,7 +229,9 @@ bool zeileLesen(std::string_view zeile, Spielbericht& bericht, std::uint64_t& sc
     std::uint32_t summe = 0;
     const auto [hexEnde, fehler] = std::from_chars(hex.data(), hex.data() + hex.size(), summe, 16);
     const std::string_view inhalt = zeile.substr(0, pruefBeginn - PruefFeld.size());
+    // Lower case only, as written: a line read as a game is the line written for it.
     if (fehler != std::errc{} || hexEnde != hex.data() + hex.size() ||
+        hex.find_first_of("ABCDEF") != std::string_view::npos ||
         zeile.substr(inhalt.size(), PruefFeld.size()) != PruefFeld) {
         return false;
     }

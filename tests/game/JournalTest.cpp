@@ -3,6 +3,8 @@
 
 #include "game/Journal.h"
 
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,6 +88,7 @@ TEST(JournalTest, RefusesEveryLineWhoseFieldsDoNotFit) {
         mit(":22+", ":60+"),
         mit("+01:00", "+25:00"),
         mit("+01:00", "+01:60"),
+        mit("+01:00", "-00:00"), // UTC is written "+00:00"
         mit("+01:00", "Z"),
         mit("+01:00", "01:00"),
         mit("code=QX4F-7K2M-9ABC-D5", "code="),
@@ -131,6 +134,23 @@ TEST(JournalTest, RefusesALineCutShortOrChanged) {
         zeile[stelle] = static_cast<char>(zeile[stelle] ^ 0x04);
         SCOPED_TRACE(zeile);
         EXPECT_EQ(journalZeileLesen(zeile), std::nullopt);
+    }
+    // The checksum in capitals, which the writer never writes: the journal fuzzer found
+    // such a line, read as a game that did not write back to itself.
+    bool gefunden = false;
+    for (std::int64_t sekunden = 80; !gefunden; ++sekunden) {
+        Spielbericht bericht = beispiel();
+        bericht.sekunden = sekunden;
+        std::string zeile = journalZeile(bericht);
+        zeile.pop_back();
+        std::string gross = zeile;
+        std::transform(gross.end() - 8, gross.end(), gross.end() - 8,
+                       [](char c) { return static_cast<char>(std::toupper(c)); });
+        if (gross != zeile) {
+            gefunden = true;
+            EXPECT_EQ(journalZeileLesen(zeile), bericht);
+            EXPECT_EQ(journalZeileLesen(gross), std::nullopt) << gross;
+        }
     }
     // Two lines run together, as when a crash cut the first and the next one followed.
     EXPECT_EQ(journalZeileLesen(Zeile.substr(0, 60) + Zeile), std::nullopt);
