@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 
 namespace quirlex::ui {
 namespace {
@@ -107,12 +108,19 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
 void PuzzleWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!wartendeMeldungen_.empty()) {
-        // Once the window is on the screen, where the box can stand over it.
-        QTimer::singleShot(0, this, [this] {
-            for (const auto& [text, titel] : std::exchange(wartendeMeldungen_, {})) {
-                showMessage(this, text, titel);
-            }
-        });
+        QTimer::singleShot(0, this, &PuzzleWindow::showWaitingMessages);
+    }
+}
+
+// Once the window is on the screen, where the desktop has placed it, so that the box stands
+// over it.
+void PuzzleWindow::showWaitingMessages() {
+    if (windowHandle() == nullptr || !windowHandle()->isExposed()) {
+        QTimer::singleShot(20, this, &PuzzleWindow::showWaitingMessages);
+        return;
+    }
+    for (const auto& [text, titel] : std::exchange(wartendeMeldungen_, {})) {
+        showMessage(this, text, titel);
     }
 }
 

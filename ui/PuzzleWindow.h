@@ -97,6 +97,7 @@ private:
     void bindKeys();
     void bindMenu();
     QWidget* control(Steuerelement control) const;
+    void showWaitingMessages();
     // Reads the journal's lines of the earlier runs on a thread of its own, so that a long
     // journal holds up neither the start, nor the first game, nor any menu item; the
     // statistics reach the game when they are complete. Closing the window stops it.
