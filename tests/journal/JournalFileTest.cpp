@@ -155,6 +155,11 @@ TEST(JournalFileTest, HostileContentIsSkippedAndNeverOverwritten) {
         std::string inhalt;
         std::vector<std::int64_t> vorher;
         std::size_t uebersprungen;
+        std::size_t doppelt = 0;
+    };
+    const std::string neun = journalZeile(spiel(9));
+    const auto crlf = [](std::string zeile) {
+        return zeile.insert(zeile.size() - 1, "\r");
     };
     const std::vector<Fall> faelle = {
         {"garbage", "\x89PNG\r\n\x1a\nkein Protokoll\n" + gut, {7}, 3},
@@ -167,6 +172,8 @@ TEST(JournalFileTest, HostileContentIsSkippedAndNeverOverwritten) {
         {"a line of 1 MB at the end, torn", gut + std::string(1 << 20, 'x'), {7}, 1},
         {"an unknown version", geprueft("version=2 ende=morgen") + gut, {7}, 1},
         {"a torn last line", gut + gut.substr(0, 70), {7}, 1},
+        {"CRLF line ends", crlf(gut) + crlf(neun), {7, 9}, 0},
+        {"copied onto itself twice", gut + neun + gut + neun + gut + neun, {7, 9}, 0, 4},
         {"a torn line that still reads as a game",
          gut + gut.substr(0, gut.find(" pruef=")),
          {7},
@@ -180,6 +187,7 @@ TEST(JournalFileTest, HostileContentIsSkippedAndNeverOverwritten) {
         JournalFile::Gelesen gelesen;
         EXPECT_EQ(sekundenIn(journal, &gelesen), fall.vorher);
         EXPECT_EQ(gelesen.uebersprungen, fall.uebersprungen);
+        EXPECT_EQ(gelesen.doppelt, fall.doppelt);
         EXPECT_TRUE(gelesen.lesbar);
 
         ASSERT_TRUE(journal.append(spiel(8)));
