@@ -3,7 +3,7 @@
 
 #include "fuzz/JournalInvariants.h"
 
-#include "game/Journal.h"
+#include "record/Journal.h"
 
 #include <set>
 

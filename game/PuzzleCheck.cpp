@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardDialogs.h"
+#include "game/BoardPicture.h"
 #include "game/Fehlversuch.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
@@ -21,7 +22,7 @@ void Puzzle::TermTesten() {
     }
     std::string text;
     for (const std::int16_t atom : stand_.Belegung) {
-        text += board_.atomCaption(atom);
+        text += picture_.atomCaption(atom);
     }
     Term versuch;
     versuch.STerm(text);
@@ -32,7 +33,7 @@ void Puzzle::TermTesten() {
         ++stand_.Geloest;
         ++stand_.Spiele;
         SpielBerichten(Ausgang::Geloest);
-        board_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
+        dialogs_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
         SpielBeenden();
         return;
     }
@@ -46,9 +47,9 @@ void Puzzle::TermTesten() {
         ++stand_.Spiele;
         SpielBerichten(Ausgang::Gezeigt);
     }
-    board_.messageBox(meldung, Titel);
+    dialogs_.messageBox(meldung, Titel);
     if (vorbei) {
-        board_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
+        dialogs_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
         LoesungZeigen();
         SpielBeenden();
     }
@@ -58,7 +59,7 @@ void Puzzle::TermTesten() {
 // the row reads as the puzzle's term.
 void Puzzle::LoesungZeigen() {
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
-        board_.setAtomCaption(stand_.Belegung[s], inhalt_.teile[s]);
+        picture_.setAtomCaption(stand_.Belegung[s], inhalt_.teile[s]);
     }
     LoesungAnsagen();
 }

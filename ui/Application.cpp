@@ -4,7 +4,7 @@
 #include "ui/Application.h"
 
 #include "ui/AccessibleControl.h"
-#include "ui/JournalFile.h"
+#include "record/JournalFile.h"
 
 #include <QApplication>
 #include <QIcon>
