@@ -3,8 +3,8 @@
 
 #include "ui/Application.h"
 
-#include "ui/AccessibleControl.h"
 #include "record/JournalFile.h"
+#include "ui/AccessibleControl.h"
 
 #include <QApplication>
 #include <QIcon>
