@@ -60,8 +60,9 @@ struct Journalzahlen {
     std::size_t doppelt = 0;       // lines that stood there before, read once
 };
 
-// Reads a journal in pieces of whole lines, each game to `besuch` once, in order. It keeps
-// eight bytes for every game it has read, to know its copies.
+// Reads a journal in pieces of whole lines, each game to `besuch` once, in order. It keeps a
+// 64-bit hash of every line it has read as a game, to know its copies (a few dozen bytes a
+// game, beside the statistics' own).
 class Journalleser {
 public:
     explicit Journalleser(std::function<void(const Spielbericht&)> besuch)
