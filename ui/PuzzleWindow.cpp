@@ -98,7 +98,7 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
         journal_.emplace(*ort);
     }
     if (!settings_.note().isEmpty()) {
-        wartendeMeldungen_.emplace_back(settings_.note(), ProgrammTitel);
+        wartendeMeldungen_.push_back({settings_.note(), ProgrammTitel, {}});
     }
     puzzle_.Start(settings_.read());
     imAufbau_ = false;
@@ -119,8 +119,8 @@ void PuzzleWindow::showWaitingMessages() {
         QTimer::singleShot(20, this, &PuzzleWindow::showWaitingMessages);
         return;
     }
-    for (const auto& [text, titel] : std::exchange(wartendeMeldungen_, {})) {
-        showMessage(this, text, titel);
+    for (const auto& [text, titel, vorgelesen] : std::exchange(wartendeMeldungen_, {})) {
+        showMessage(this, text, titel, vorgelesen);
     }
 }
 
@@ -280,12 +280,13 @@ void PuzzleWindow::close() {
 
 // A box of the start-up, before the window is shown, would stand alone on the screen and
 // hold the window back until it is closed: it waits for the window.
-void PuzzleWindow::messageBox(std::string_view text, std::string_view title) {
+void PuzzleWindow::messageBox(std::string_view text, std::string_view title,
+                              std::string_view vorgelesen) {
     if (imAufbau_) {
-        wartendeMeldungen_.emplace_back(fromUtf8(text), fromUtf8(title));
+        wartendeMeldungen_.push_back({fromUtf8(text), fromUtf8(title), fromUtf8(vorgelesen)});
         return;
     }
-    showMessage(this, fromUtf8(text), fromUtf8(title));
+    showMessage(this, fromUtf8(text), fromUtf8(title), fromUtf8(vorgelesen));
 }
 
 std::optional<std::string> PuzzleWindow::inputBox(std::string_view prompt, std::string_view title,
@@ -342,6 +343,11 @@ void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung
 
 void PuzzleWindow::announce(std::string_view text) {
     ansage_->announce(fromUtf8(text));
+}
+
+// A screen reader names the window by its accessible name where it has one.
+void PuzzleWindow::nameWindow(std::string_view name) {
+    setAccessibleName(fromUtf8(name));
 }
 
 void PuzzleWindow::showTyped(int slot, std::string_view text) {
@@ -435,8 +441,11 @@ void PuzzleWindow::recordGame(const Spielbericht& bericht) {
     }
 }
 
-bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen) {
+bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen, bool nachFrage) {
     StatisticsDialog dialog(zahlen, journalNote(), this);
+    if (nachFrage) {
+        dialog.focusReset();
+    }
     dialog.exec();
     return dialog.resetChosen();
 }

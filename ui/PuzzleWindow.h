@@ -72,11 +72,13 @@ public:
     void setMLoesungenEnabled(bool enabled) override;
 
     // BoardDialogs
-    void messageBox(std::string_view text, std::string_view title) override;
+    using BoardDialogs::messageBox;
+    void messageBox(std::string_view text, std::string_view title,
+                    std::string_view vorgelesen) override;
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
     void setClipboardText(std::string_view text) override;
-    bool showStatistics(const Kennzahlen& zahlen) override;
+    bool showStatistics(const Kennzahlen& zahlen, bool nachFrage) override;
     bool askYesNo(std::string_view text, std::string_view title) override;
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
@@ -84,6 +86,7 @@ public:
     void beep() override;
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void announce(std::string_view text) override;
+    void nameWindow(std::string_view name) override;
 
     // BoardStorage
     void saveSettings(const Einstellungen& einstellungen) override;
@@ -117,10 +120,14 @@ private:
     JournalFile::Gelesen gelesen_;
     bool journalGelesen_ = false;
     bool schreibfehler_ = false;
-    // Message boxes of the start-up, by text and title: they follow the window onto the
-    // screen.
+    // Message boxes of the start-up: they follow the window onto the screen.
     bool imAufbau_ = true;
-    std::vector<std::pair<QString, QString>> wartendeMeldungen_;
+    struct Meldung {
+        QString text;
+        QString titel;
+        QString vorgelesen;
+    };
+    std::vector<Meldung> wartendeMeldungen_;
     Puzzle puzzle_;
     // Last, so that it is the first to go: the reading has stopped before anything it uses
     // goes.
