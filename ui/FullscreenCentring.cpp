@@ -4,18 +4,22 @@
 #include "ui/FullscreenCentring.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QWidget>
 
 namespace quirlex::ui {
 
-FullscreenCentring::FullscreenCentring(QWidget* window) : QObject(window), window_(window) {
+FullscreenCentring::FullscreenCentring(QWidget* window)
+    : QObject(window), window_(window),
+      frei_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    window->layout()->setSizeConstraint(frei_ ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     window->installEventFilter(this);
 }
 
 bool FullscreenCentring::eventFilter(QObject* watched, QEvent* event) {
     QLayout* layout = window_->layout();
-    if (watched != window_ || layout == nullptr) {
+    if (watched != window_ || frei_) {
         return false;
     }
     const bool gross = window_->isFullScreen() || window_->isMaximized();

@@ -34,6 +34,8 @@ public:
     PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent = nullptr);
 
     const Puzzle& puzzle() const noexcept { return puzzle_; }
+    // The client area of 646 by 111 pixels, in the middle of the window below the menu bar.
+    BoardWidget& board() const noexcept { return *board_; }
 
     float atomLeft(int i) const override;
     float atomTop(int i) const override;
