@@ -3,6 +3,8 @@
 
 #include "ui/SolutionsDialog.h"
 
+#include "ui/ScreenFit.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -88,6 +90,7 @@ SolutionsDialog::SolutionsDialog(const QString& titel, std::vector<Loesungszeile
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(liste_);
     spalte->addWidget(knoepfe);
+    new ScreenFit(this, liste_);
     liste_->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/StatisticsDialog.h"
 
 #include "ui/BarChart.h"
+#include "ui/ScreenFit.h"
 
 #include <algorithm>
 #include <optional>
@@ -73,8 +74,10 @@ private:
 StatisticsDialog::StatisticsDialog(const Kennzahlen& z, const QString& hinweis, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(QStringLiteral("Statistik"));
-    auto* spalte = new QVBoxLayout(this);
-    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    // The figures scroll where the screen is too small for them; the buttons stay.
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins({});
     QStringList text;
 
     Gruppe spiele(QStringLiteral("Alle Spiele"), spalte, text);
@@ -131,7 +134,10 @@ StatisticsDialog::StatisticsDialog(const Kennzahlen& z, const QString& hinweis, 
         accept();
     });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
-    spalte->addWidget(knoepfe);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->addWidget(inhalt);
+    aussen->addWidget(knoepfe);
+    new ScreenFit(this, inhalt);
 
     setAccessibleDescription(text.join(QLatin1Char('\n')));
 }
