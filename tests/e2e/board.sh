@@ -34,6 +34,29 @@ start_game() {
     clientY=$((winY + winH - 111))
 }
 
+# client_geometry WINDOW: X, Y, WIDTH and HEIGHT of its client area on the screen, as the
+# X server has it, inside any frame of the window manager.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+# start_openbox: a window manager in the X server, once it has taken charge of the screen;
+# a window mapped while it starts may stay unseen.
+start_openbox() {
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
 # choose N: F10, N times Right, Return in the game's window: the N-th enabled item right of
 # "Neues Spiel", on which F10 opens the bar.
 choose() {
