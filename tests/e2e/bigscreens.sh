@@ -5,7 +5,8 @@
 # The game on a screen of 1600 by 1000 pixels with a system font of 20 points (set through
 # qt6ct, as a desktop sets it), and at QT_SCALE_FACTOR=2. Each time the window must hold
 # the board whole in its middle, and "Statistik" and "Spielregeln" must open within the
-# screen. With QUIRLEX_SHOTS set, the screenshots are kept there.
+# screen. With QUIRLEX_SHOTS set, the screenshots of the board and of "Statistik" are kept
+# there (the rules' many lines of text would make a large picture).
 #   bigscreens.sh PATH/TO/quirlex
 set -euo pipefail
 source "$(dirname "$0")/board.sh"
@@ -31,9 +32,9 @@ dialog() {
     [ "$Y" -ge 20 ] && [ $((Y + HEIGHT)) -le 999 ] && [ "$X" -ge 1 ] && [ $((X + WIDTH)) -le 1599 ] ||
         fail "$run: $1 at ${WIDTH}x${HEIGHT}+$X+$Y leaves the screen"
     pass "$run: $1 (${WIDTH}x${HEIGHT}) fits the screen"
-    [ -z "${QUIRLEX_SHOTS:-}" ] ||
+    [ -z "${QUIRLEX_SHOTS:-}" ] || [ "$1" != Statistik ] ||
         import -window root -crop "$((WIDTH + 2))x$((HEIGHT + 24))+$((X - 1))+$((Y - 23))" \
-            +repage "$QUIRLEX_SHOTS/$run-$(tr 'ß' 's' <<<"${1,,}").png"
+            +repage +dither -colors 16 "$QUIRLEX_SHOTS/big-$run-statistik.png"
     xdotool windowfocus --sync "$window" key Escape
     sleep 0.3
 }
@@ -69,7 +70,7 @@ for run in font20 scale2; do
     pass "$run: the ${WIDTH}x${HEIGHT} window holds the board whole in its middle"
     [ -z "${QUIRLEX_SHOTS:-}" ] ||
         convert "$work/shot.png" -crop "$((WIDTH + 2))x$((HEIGHT + 24))+$((X - 1))+$((Y - 23))" \
-            +repage "$QUIRLEX_SHOTS/$run-board.png"
+            +repage "$QUIRLEX_SHOTS/big-$run-board.png"
     dialog Statistik alt+s
     dialog Spielregeln F1
     kill "$game"

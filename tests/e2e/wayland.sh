@@ -8,7 +8,7 @@
 # "Statistik" dialog. A window that keeps its size when maximised breaks the protocol and
 # is shut down; the game must live on with its board whole, in the middle of the window.
 # The window's app id must be the desktop entry's name. With QUIRLEX_SHOTS set, the
-# screenshots are kept there. QUIRLEX_WESTON_SOCKET names weston's socket.
+# screenshots of the maximised window and dialog are kept there. QUIRLEX_WESTON_SOCKET names weston's socket.
 #   wayland.sh PATH/TO/quirlex APP_ID
 set -euo pipefail
 here=$(dirname "$0")
@@ -49,7 +49,8 @@ alive() { # what
 }
 board() { # NAME: the screenshot's red box, "COUNT LEFT TOP RIGHT BOTTOM"
     import -window "$compositor" "$work/$1.png"
-    [ -z "${QUIRLEX_SHOTS:-}" ] || cp "$work/$1.png" "$QUIRLEX_SHOTS/wayland-$1.png"
+    [ -z "${QUIRLEX_SHOTS:-}" ] || [ "$1" = normal ] || [ "$1" = back ] ||
+        convert "$work/$1.png" +dither -colors 16 "$QUIRLEX_SHOTS/wayland-$1.png"
     python3 "$here/redbox.py" "$work/$1.png"
 }
 
