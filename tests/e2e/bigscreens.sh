@@ -51,15 +51,8 @@ for run in font20 scale2; do
         unset QT_QPA_PLATFORMTHEME
         export QT_SCALE_FACTOR=2
     fi
-    "$1" 2>"$work/game.log" &
-    game=$!
-    main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlex$' | head -1) ||
-        fail "$run: no window: $(cat "$work/game.log")"
-    xdotool windowmove --sync "$main" 20 40
-    sleep 0.5
-    client_geometry "$main"
-    breite=$((646 * scale)) hoehe=$((111 * scale))
-    boardX=$((X + (WIDTH - breite) / 2)) boardY=$((Y + HEIGHT - hoehe))
+    open_board "$1" "$run" 20 40 "$scale"
+    breite=$((646 * scale))
     snap
     red_at "$boardX" $((boardY + 2)) && red_at $((boardX + breite - 1)) $((boardY + 2)) ||
         fail "$run: the board is not whole in the middle of the ${WIDTH}-pixel window"

@@ -45,6 +45,21 @@ client_geometry() {
     HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
 }
 
+# open_board GAME WHAT X Y SCALE: starts the game, moves its window to (X, Y) and sets game
+# (its process), main (its window), X, Y, WIDTH and HEIGHT of its client area, and boardX
+# and boardY, where the board's top left corner lies on the screen: the board, 646 by 111
+# pixels at scale 1, hangs in the middle of the window below the menu bar.
+open_board() {
+    "$1" 2>"$work/game.log" &
+    game=$!
+    main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlex$' | head -1) ||
+        fail "$2: no window: $(cat "$work/game.log")"
+    xdotool windowmove --sync "$main" "$3" "$4"
+    sleep 0.5
+    client_geometry "$main"
+    boardX=$((X + (WIDTH - 646 * $5) / 2)) boardY=$((Y + HEIGHT - 111 * $5))
+}
+
 # start_openbox: a window manager in the X server, once it has taken charge of the screen;
 # a window mapped while it starts may stay unseen.
 start_openbox() {

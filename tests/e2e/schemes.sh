@@ -45,14 +45,7 @@ for name in light dark hc-black-on-white hc-white-on-black; do
     stage "the $name scheme"
     printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' \
         "${schemes[$name]}" >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
-    "$1" 2>"$work/game.log" &
-    game=$!
-    main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlex$' | head -1) ||
-        fail "no window under the $name scheme: $(cat "$work/game.log")"
-    xdotool windowmove --sync "$main" 100 100
-    sleep 0.5
-    client_geometry "$main"
-    boardX=$((X + (WIDTH - 646) / 2)) boardY=$((Y + HEIGHT - 111))
+    open_board "$1" "the $name scheme" 100 100 1
     # Tile 5 grabbed in its middle and held 20 pixels below slot 2.
     xdotool mousemove $((boardX + 56 + 48 * 5 + 24)) $((boardY + 72 + 16)) mousedown 1
     xdotool mousemove $((boardX + 100)) $((boardY + 60)) sleep 0.1 \
