@@ -15,11 +15,14 @@ void MouseLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftPressedHere_ = true;
     }
-    // Qt turns a touch that no widget takes into the mouse events of the touch screen.
-    finger_ = event->pointingDevice() != nullptr &&
-              event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
-    beruehrt_ = event->position();
-    anheben_ = 0;
+    // Qt turns a touch that no widget takes into the mouse events of the touch screen. A
+    // further button pressed during a drag changes nothing of it.
+    if (event->buttons() == event->button()) {
+        finger_ = event->pointingDevice() != nullptr &&
+                  event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+        beruehrt_ = event->position();
+        anheben_ = 0;
+    }
     emit pressed(event->button(), event->modifiers(), event->position());
 }
 
