@@ -3,6 +3,8 @@
 
 #include "WindowFixture.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QLabel>
 #include <QPointingDevice>
@@ -16,9 +18,9 @@ namespace {
 // as it does for a finger on a real one.
 class WindowTouch : public WindowFixture {
 protected:
-    void press(QPoint at) { QTest::touchEvent(handle(), finger_).press(0, at); }
-    void move(QPoint to) { QTest::touchEvent(handle(), finger_).move(0, to); }
-    void release(QPoint at) { QTest::touchEvent(handle(), finger_).release(0, at); }
+    void press(QPoint at) { QTest::touchEvent(handle(), finger_.get()).press(0, at); }
+    void move(QPoint to) { QTest::touchEvent(handle(), finger_.get()).move(0, to); }
+    void release(QPoint at) { QTest::touchEvent(handle(), finger_.get()).release(0, at); }
 
     QRect onWindow(const QWidget* widget) const {
         return {widget->mapTo(&*window_, QPoint(0, 0)), widget->size()};
@@ -28,7 +30,8 @@ protected:
         return landung->isVisible() ? onWindow(landung) : QRect();
     }
 
-    QPointingDevice* finger_ = QTest::createTouchDevice();
+    // Qt hands the device to its caller.
+    std::unique_ptr<QPointingDevice> finger_{QTest::createTouchDevice()};
 };
 
 // The finger once covered the tile it dragged and the mark where the tile would land.
