@@ -3,16 +3,16 @@
 
 #include "ui/FullscreenCentring.h"
 
+#include "ui/CompositorSize.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QWidget>
 
 namespace quirlex::ui {
 
 FullscreenCentring::FullscreenCentring(QWidget* window)
-    : QObject(window), window_(window),
-      frei_(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    : QObject(window), window_(window), frei_(compositorDecidesSize()) {
     window->layout()->setSizeConstraint(frei_ ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     window->installEventFilter(this);
 }

@@ -16,10 +16,9 @@ namespace quirlex::ui {
 // one size afterwards. The window's layout fixes its size (QLayout::SetFixedSize) in the
 // normal state.
 //
-// Under Wayland the compositor decides: it maximises a window of one size all the same, and
-// a window that then keeps its size has broken the protocol and is shut down. There the
-// window has only a smallest size and takes whatever size it is given; what it shows
-// centres itself (BoardArea).
+// Under Wayland the compositor decides (compositorDecidesSize): there the window has only a
+// smallest size and takes whatever size it is given; what it shows centres itself
+// (BoardArea).
 class FullscreenCentring final : public QObject {
     Q_OBJECT
 

@@ -4,11 +4,13 @@
 
 # The game on Wayland: a weston nested in a private X server, the game with its Wayland
 # platform. Weston is asked to maximise the window (its key Super+Shift+M, as a title-bar
-# button asks), the board is repainted, and then the same back to normal, and for the
-# "Statistik" dialog. A window that keeps its size when maximised breaks the protocol and
-# is shut down; the game must live on with its board whole, in the middle of the window.
-# The window's app id must be the desktop entry's name. With QUIRLEX_SHOTS set, the
-# screenshots of the maximised window and dialog are kept there. QUIRLEX_WESTON_SOCKET names weston's socket.
+# button asks), the board is repainted, and then the same back to normal; the same for the
+# "Statistik" dialog, the information message and the input box, two of Qt's boxes that fix
+# their own size. A window that keeps its size when maximised breaks the protocol and is
+# shut down: the game must live on, with its board whole in the middle of the window. The
+# window's app id must be the desktop entry's name. With QUIRLEX_SHOTS set, the screenshots
+# of the maximised window and dialog are kept there; QUIRLEX_WESTON_SOCKET names weston's
+# socket.
 #   wayland.sh PATH/TO/quirlex APP_ID
 set -euo pipefail
 here=$(dirname "$0")
@@ -84,3 +86,16 @@ board statistik >/dev/null
 keys super+shift+m Escape
 alive "the Statistik dialog back to normal and closed"
 pass "Statistik maximised and back: the game lives on"
+
+# Qt's own boxes: the information message and the input box of "Maximum".
+keys alt+i
+keys super+shift+m Tab
+alive "the information message maximised"
+keys super+shift+m Return
+alive "the information message back to normal and closed"
+keys alt+e Return
+keys super+shift+m Tab
+alive "the input box maximised"
+keys super+shift+m Escape
+alive "the input box back to normal and cancelled"
+pass "the information message and the input box maximised and back: the game lives on"
