@@ -39,6 +39,8 @@ ScreenFit::ScreenFit(QWidget* dialog, QWidget* content) : QObject(dialog), dialo
         rolle->setFrameShape(QFrame::NoFrame);
         rolle->setWidgetResizable(true);
         rolle->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        // The keys go to what it shows, which it scrolls into sight when Tab reaches it.
+        rolle->setFocusPolicy(Qt::NoFocus);
         delete dialog->layout()->replaceWidget(content, rolle);
         rolle->setWidget(content);
         content_ = rolle;

@@ -72,7 +72,9 @@ struct Dialog {
 };
 
 std::vector<Loesungszeile> vieleZeilen() {
-    std::vector<Loesungszeile> zeilen(500, Loesungszeile{"(2+3)*(4-1)"});
+    std::vector<Loesungszeile> zeilen(
+        500, Loesungszeile{"(2+3)*(4-1)",
+                           "Klammer auf 2 plus 3 Klammer zu mal Klammer auf 4 minus 1 Klammer zu"});
     zeilen[250].raetsel = true;
     return zeilen;
 }
