@@ -66,7 +66,7 @@ start_openbox() {
     openbox >/dev/null 2>&1 &
     pids+=($!)
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
         sleep 0.1
     done
     fail "openbox did not start"
