@@ -208,8 +208,11 @@ TEST_F(WindowLayout, LabelsUseComicSansAt12PointsOrItsSubstitute) {
         const QFont font = control(name)->font();
         const bool comicSans = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"));
         EXPECT_EQ(font.family(), comicSans ? "Comic Sans MS" : "Comic Neue");
-        EXPECT_EQ(font.pointSize(), 12);
-        EXPECT_EQ(font.weight(), QFont::Normal);
+        // A lone operator on a tile is larger and bold, to read as clearly as a digit.
+        const QString text = qobject_cast<QLabel*>(control(name))->text();
+        const bool zeichen = name.startsWith("Atom") && (text == "+" || text == "-" || text == "*");
+        EXPECT_EQ(font.pointSize(), zeichen ? 18 : 12);
+        EXPECT_EQ(font.weight(), zeichen ? QFont::Bold : QFont::Normal);
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
         const QString drawn = QFontInfo(font).family();
         EXPECT_TRUE(drawn == "Comic Sans MS" || drawn == "Comic Neue") << drawn.toStdString();
