@@ -5,6 +5,7 @@
 
 #include "ui/AccessibleControl.h"
 #include "ui/Announcer.h"
+#include "ui/BoardArea.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
@@ -28,7 +29,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
-#include <QLayout>
 #include <QMenuBar>
 #include <QStringList>
 #include <QTimer>
@@ -88,8 +88,7 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     setWindowTitle(ProgrammTitel);
     // The board hangs below the menu bar, so the bar stays inside the window everywhere.
     menuBar()->setNativeMenuBar(false);
-    setCentralWidget(board_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setCentralWidget(new BoardArea(board_, menuBar()));
     new FullscreenCentring(this);
     bindTiles();
     bindKeys();

@@ -39,6 +39,8 @@ public:
     const Puzzle& puzzle() const noexcept { return puzzle_; }
     // Whether the games of the earlier runs have reached the game (or there were none).
     bool journalRead() const noexcept { return journalGelesen_; }
+    // The client area of 646 by 111 pixels, in the middle of the window below the menu bar.
+    BoardWidget& board() const noexcept { return *board_; }
 
     // BoardPicture
     float atomLeft(int i) const override;
