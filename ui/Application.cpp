@@ -3,6 +3,7 @@
 
 #include "ui/Application.h"
 
+#include "record/JournalFile.h"
 #include "ui/AccessibleControl.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ QIcon programIcon() {
 } // namespace
 
 void setUpApplication(QApplication& app) {
+    ignoreFileSizeSignal();
     // Together they name the settings file: Quirlex/Quirlex.conf in the configuration
     // location.
     QApplication::setOrganizationName(QStringLiteral("Quirlex"));

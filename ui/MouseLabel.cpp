@@ -3,6 +3,7 @@
 
 #include "ui/MouseLabel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,11 +15,27 @@ void MouseLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftPressedHere_ = true;
     }
+    // Qt turns a touch that no widget takes into the mouse events of the touch screen. A
+    // further button pressed during a drag changes nothing of it.
+    if (event->buttons() == event->button()) {
+        finger_ = event->pointingDevice() != nullptr &&
+                  event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+        beruehrt_ = event->position();
+        anheben_ = 0;
+    }
     emit pressed(event->button(), event->modifiers(), event->position());
 }
 
 void MouseLabel::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(event->buttons(), event->modifiers(), event->position());
+    emit moved(event->buttons(), event->modifiers(), reported(*event));
+}
+
+QPointF MouseLabel::reported(const QMouseEvent& event) {
+    if (finger_ && anheben_ == 0 &&
+        (event.position() - beruehrt_).manhattanLength() >= QApplication::startDragDistance()) {
+        anheben_ = height() - beruehrt_.y() + height() / 2.0;
+    }
+    return event.position() - QPointF(0, anheben_);
 }
 
 void MouseLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -28,7 +45,11 @@ void MouseLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftPressedHere_ = false;
     }
-    emit released(event->button(), event->modifiers(), event->position());
+    const QPointF punkt = reported(*event);
+    if (event->buttons() == Qt::NoButton) {
+        finger_ = false;
+    }
+    emit released(event->button(), event->modifiers(), punkt);
     if (click) {
         emit clicked();
     }

@@ -92,7 +92,7 @@ TEST_F(BoardLook, RevealedRowIsLegibleAndLooksEnded) {
     }
     const QColor text = atom(0)->palette().color(QPalette::Active, QPalette::WindowText);
     const QColor gruen(0, 255, 0);
-    const QImage board = window_->centralWidget()->grab().toImage();
+    const QImage board = window_->board().grab().toImage();
     const qreal ratio = board.devicePixelRatio();
     for (int s = 0; s < 11; ++s) {
         SCOPED_TRACE(testing::Message() << "slot " << s);
@@ -184,7 +184,7 @@ TEST_F(BoardLook, TheFocusFrameLeavesTheTextOfItsControlFree) {
         {"the widest target", {Art::Ergebnis, 0}, "-17,7", QColor(255, 0, 0)},
         {"a wide tile", {Art::Atom, 3}, "(-10)", QColor(0, 255, 0)},
     };
-    QWidget* board = window_->centralWidget();
+    QWidget* board = &window_->board();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         QWidget* widget = f.control.art == Art::Atom ? static_cast<QWidget*>(atom(3)) : ergebnis();
