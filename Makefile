@@ -5,6 +5,7 @@
 #   make run            build the game alone and start it
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make test-tsan      the tests of the game's worker thread under ThreadSanitizer
 #   make test-orca      a short game by keys under the Orca screen reader, checked by what
 #                       Orca says
 #   make bench          the benchmarks
@@ -34,6 +35,9 @@ export BUILD_FLAGS = -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON -DQUIRLEX_WERROR=ON \
 	-DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 export SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON -DQUIRLEX_UI=ON \
 	-DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
+# Qt is not built for ThreadSanitizer, so the window stays out of that build.
+export TSAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_TSAN=ON -DQUIRLEX_UI=OFF \
+	-DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 export BENCH_BUILD_FLAGS = -DCMAKE_BUILD_TYPE=Release -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON \
 	-DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 
@@ -49,7 +53,7 @@ configure = if [ "$$(cat $(1)/configure-flags 2>/dev/null)" != "$$$(2)" ] || [ !
 compile = set -o pipefail; cmake --build $(1) -j $(JOBS) $(2) | \
 	{ grep --line-buffered -v '] Automatic MOC and UIC for target ' || true; }
 
-.PHONY: deps build run test test-orca test-sanitize bench-build bench fuzz dist package deb check-package format clean
+.PHONY: deps build run test test-orca test-sanitize test-tsan bench-build bench fuzz dist package deb check-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -76,6 +80,13 @@ test-sanitize: deps
 	@$(call configure,build-sanitize,SANITIZE_FLAGS)
 	@$(call compile,build-sanitize)
 	@$(CTEST) build-sanitize
+
+# The tests that start a thread; the others would only run ten times slower. A race is an
+# error, not a report to read past.
+test-tsan: deps
+	@$(call configure,build-tsan,TSAN_FLAGS)
+	@$(call compile,build-tsan,--target game_tests)
+	@TSAN_OPTIONS=halt_on_error=1 $(CTEST) build-tsan -R '^Vorarbeiter[.]'
 
 # The benchmarks measure a Release build of their own.
 bench-build: deps
@@ -123,4 +134,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz build-package
+	rm -rf build build-sanitize build-tsan build-bench build-fuzz build-package

@@ -6,6 +6,7 @@
 #include "game/Datum.h"
 #include "game/Einstellungen.h"
 #include "game/Raetselinhalt.h"
+#include "game/Raetselmacher.h"
 #include "game/Schwierigkeit.h"
 #include "game/Spielbericht.h"
 #include "game/Statistik.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@ namespace quirlex {
 class Board;
 class RandomSource;
 class Uhr;
+class Vorarbeiter;
 
 // The buttons and keys that a tile's mouse event reports; the game reads neither.
 enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
@@ -63,6 +66,10 @@ public:
     Puzzle(Board& board, RandomSource& zufall, Autor autor);
     // With the clock that times the games and dates the journal; tests script it.
     Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr);
+    // Waits for the worker's job in hand, if there is one.
+    ~Puzzle();
+    Puzzle(const Puzzle&) = delete;
+    Puzzle& operator=(const Puzzle&) = delete;
 
     // Start-up: the settings, as remembered or the defaults, then the first game. Call
     // once, before the window is first shown. The settings are valid values (see
@@ -71,6 +78,13 @@ public:
     // The statistics of the earlier runs, read from the journal while this one started;
     // the games that ended before join them. Once, at any time after Start.
     void StatistikLaden(Statistik frueher);
+    // Starts the worker that works out ahead, after every deal, the winning rows of the
+    // puzzle in play and the next puzzle for either number of decimal places, and once the
+    // daily puzzles of `tage`. The games stay exactly those without it. Once, after Start;
+    // the window calls it after its first frame.
+    void Vorausrechnen(const std::vector<Datum>& tage);
+    // The worker, once started: tests and benchmarks wait for it as a player's pause would.
+    Vorarbeiter* vorarbeiter() noexcept { return vorarbeiter_.get(); }
 
     void NeuesSpiel();
     // Starts a new game of the given puzzle, as a code or the daily puzzle gives it: the
@@ -147,6 +161,12 @@ private:
     void SpielBeenden();
     void LoesungZeigen();
     void EinstellungenMerken();
+    // What the next puzzle is made with.
+    Vorgaben vorgaben() const noexcept;
+    // The worker's orders for the puzzle in play and the settings as they are now.
+    void Vorarbeit();
+    // The winning rows of the current puzzle, worked out by the first call that needs them.
+    const std::vector<Reihe>& Loesungsreihen();
     // The ended game into the statistics and to the board's journal, before SpielBeenden.
     void SpielBerichten(Ausgang ausgang);
     // Enables "Ergebnis kopieren" and "Lösungen" as the state of the game allows.
@@ -214,7 +234,7 @@ private:
     std::string angesagtGetippt_;
     // Judges the classes of new puzzles, faster with every puzzle it has judged.
     Gewinnanteil gewinnanteil_;
-    // The winning rows of the current puzzle, worked out by its first hint.
+    // The winning rows of the current puzzle, once a hint or "Lösungen" has asked for them.
     std::optional<std::vector<Reihe>> loesungen_;
 
     // The journal of the current game and of those before (PuzzleJournal.cpp).
@@ -228,6 +248,9 @@ private:
     std::optional<Reihe> gewonnen_; // the row that won the last game
     // The date of the daily puzzle whose result "Ergebnis kopieren" shares.
     std::optional<std::chrono::year_month_day> ergebnisTag_;
+
+    // Last, so that the worker has stopped before anything it was given goes.
+    std::unique_ptr<Vorarbeiter> vorarbeiter_;
 };
 
 } // namespace quirlex

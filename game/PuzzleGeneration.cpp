@@ -6,6 +6,8 @@
 #include "game/Puzzle.h"
 #include "game/Raetselmacher.h"
 #include "game/Tagesraetsel.h"
+#include "game/Vorarbeiter.h"
+#include "runtime/RandomSource.h"
 #include "runtime/Uhr.h"
 #include "term/GleicherWert.h"
 
@@ -15,11 +17,19 @@
 
 namespace quirlex {
 
-// Generation leaves the valid term in `Raetsel`, so it is read only once.
+// Generation leaves the valid term in `Raetsel`, so it is read only once. A puzzle made
+// ahead was drawn from a copy of the source, which the source then takes over: the draws
+// are the same either way.
 void Puzzle::NeuesSpiel() {
-    Spielen(RaetselMachen(zufall_, Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit},
-                          gewinnanteil_, stand_.Raetsel),
-            std::nullopt);
+    if (vorarbeiter_) {
+        if (std::optional<Vorrat> vorrat = vorarbeiter_->raetselNehmen(vorgaben())) {
+            zufall_.fortsetzen(*vorrat->zufall);
+            stand_.Raetsel.STerm(vorrat->inhalt.term());
+            Spielen(std::move(vorrat->inhalt), std::nullopt);
+            return;
+        }
+    }
+    Spielen(RaetselMachen(zufall_, vorgaben(), gewinnanteil_, stand_.Raetsel), std::nullopt);
 }
 
 void Puzzle::RaetselSpielen(const Raetselinhalt& inhalt) {
@@ -28,7 +38,11 @@ void Puzzle::RaetselSpielen(const Raetselinhalt& inhalt) {
 }
 
 void Puzzle::TagesraetselSpielen(const Datum& heute) {
-    const Raetselinhalt inhalt = Tagesraetsel(heute);
+    std::optional<Raetselinhalt> vorbereitet;
+    if (vorarbeiter_) {
+        vorbereitet = vorarbeiter_->tagesraetselNehmen(heute);
+    }
+    const Raetselinhalt inhalt = vorbereitet ? std::move(*vorbereitet) : Tagesraetsel(heute);
     stand_.Raetsel.STerm(inhalt.term());
     Spielen(inhalt, heute);
 }
@@ -72,6 +86,7 @@ void Puzzle::Spielen(Raetselinhalt inhalt, const std::optional<Datum>& tagesraet
     brettFokus_ = {};
     NeuesRaetselAnsagen();
     BoardBeschreiben();
+    Vorarbeit();
 }
 
 } // namespace quirlex

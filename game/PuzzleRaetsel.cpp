@@ -53,6 +53,7 @@ void Puzzle::MSchwierigkeit(Schwierigkeit schwierigkeit) {
     stand_.schwierigkeit = schwierigkeit;
     board_.setSchwierigkeitChecked(schwierigkeit);
     EinstellungenMerken();
+    Vorarbeit(); // the puzzles made ahead were of the old class
 }
 
 } // namespace quirlex

@@ -19,6 +19,8 @@ struct Vorgaben {
     float MaxBetrag = 10;     // 0 to 10
     std::int16_t Stellen = 0; // 0 or 1
     Schwierigkeit schwierigkeit = Schwierigkeit::Beliebig;
+
+    friend bool operator==(const Vorgaben&, const Vorgaben&) = default;
 };
 
 // A new puzzle, drawn from `zufall`: attempts, each after a reseed, until the term is valid

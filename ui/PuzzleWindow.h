@@ -84,6 +84,10 @@ public:
     void setMLoesungenEnabled(bool enabled) override;
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
+protected:
+    // The first paint starts the game's worker, once that frame is out.
+    bool event(QEvent* event) override;
+
 private:
     void bindTiles();
     void bindKeys();
@@ -106,6 +110,7 @@ private:
     // start-up, and whether it could not be read or written.
     JournalFile::Gelesen gelesen_;
     bool schreibfehler_ = false;
+    bool gezeichnet_ = false; // the first frame has been painted
     Puzzle puzzle_;
     // Last, so that it is the first to go: the reading has ended before anything it uses.
     std::future<void> laden_;
