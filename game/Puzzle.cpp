@@ -8,6 +8,7 @@
 #include "game/Vorarbeiter.h"
 #include "runtime/NumberText.h"
 #include "runtime/Uhr.h"
+#include "solver/BekannteGestalten.h"
 
 #include <utility>
 
@@ -25,7 +26,8 @@ Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
     : Puzzle(board, zufall, std::move(autor), systemUhr()) {}
 
 Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr)
-    : board_(board), zufall_(zufall), autor_(std::move(autor)), uhr_(uhr) {}
+    : board_(board), zufall_(zufall), autor_(std::move(autor)), gewinnanteil_(bekannteGestalten()),
+      uhr_(uhr) {}
 
 Puzzle::~Puzzle() = default;
 

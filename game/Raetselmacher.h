@@ -30,7 +30,7 @@ struct Vorgaben {
 // judges faster; `term` is left holding the puzzle's term.
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
                             Gewinnanteil& gewinnanteil, Term& term);
-// The same with a Gewinnanteil and a Term of its own.
+// The same with a Term of its own and a Gewinnanteil that knows the counts of build time.
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben);
 
 } // namespace quirlex

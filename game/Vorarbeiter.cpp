@@ -5,6 +5,7 @@
 
 #include "game/Tagesraetsel.h"
 #include "runtime/RandomSource.h"
+#include "solver/BekannteGestalten.h"
 #include "solver/Gewinnanteil.h"
 #include "term/Term.h"
 
@@ -56,7 +57,7 @@ Vorarbeiter::~Vorarbeiter() = default;
 
 void Vorarbeiter::arbeiten(std::stop_token halt) {
     // The worker's own, so that they learn from every puzzle it makes.
-    Gewinnanteil gewinnanteil;
+    Gewinnanteil gewinnanteil(bekannteGestalten());
     Term term;
     std::unique_lock lock(mutex_);
     for (;;) {
