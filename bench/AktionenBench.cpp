@@ -10,9 +10,9 @@
 #include "bench/BenchSummary.h"
 #include "game/BoardModel.h"
 #include "game/Puzzle.h"
-#include "game/Raetselcode.h"
-#include "game/Tagesraetsel.h"
 #include "game/Vorarbeiter.h"
+#include "puzzle/Raetselcode.h"
+#include "puzzle/Tagesraetsel.h"
 #include "runtime/RandomSource.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "game/Vorarbeiter.h"
 
-#include "game/Tagesraetsel.h"
+#include "puzzle/Tagesraetsel.h"
 #include "runtime/RandomSource.h"
 #include "solver/BekannteGestalten.h"
 #include "solver/Gewinnanteil.h"

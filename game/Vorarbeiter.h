@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "game/Datum.h"
-#include "game/Raetselinhalt.h"
-#include "game/Raetselmacher.h"
+#include "puzzle/Datum.h"
+#include "puzzle/Raetselinhalt.h"
+#include "puzzle/Raetselmacher.h"
 #include "solver/Loeser.h"
 
 #include <condition_variable>

@@ -6,8 +6,8 @@
 #include "ScriptedRandomSource.h"
 #include "game/BoardModel.h"
 #include "game/Puzzle.h"
-#include "game/Raetselmacher.h"
-#include "game/Tagesraetsel.h"
+#include "puzzle/Raetselmacher.h"
+#include "puzzle/Tagesraetsel.h"
 #include "solver/Loeser.h"
 #include "term/Term.h"
 

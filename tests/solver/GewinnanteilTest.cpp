@@ -5,7 +5,7 @@
 
 #include "Raetselfolge.h"
 #include "ScriptedRandomSource.h"
-#include "game/Raetselmacher.h"
+#include "puzzle/Raetselmacher.h"
 #include "solver/BekannteGestalten.h"
 #include "solver/Loeser.h"
 
