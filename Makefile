@@ -93,26 +93,39 @@ bench-build: deps
 	@$(call configure,build-bench,BENCH_BUILD_FLAGS)
 	@$(call compile,build-bench)
 
-# The game's window starts with an empty journal: a data folder without one. The window
-# benchmarks read none of the player's either.
-BENCH_DATA = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data
-STARTUP = $(BENCH_DATA) ./build-bench/bench/startup/startup_compare 100 \
+# The game's window starts with an empty journal and the default settings: a data and a
+# configuration folder of their own. The window benchmarks read none of the player's either.
+BENCH_DATA = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data \
+	XDG_CONFIG_HOME=$(CURDIR)/build-bench/empty-config
+# The settings of a player who chose "Schwer": the first puzzle of the run is of that class.
+BENCH_SCHWER = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data \
+	XDG_CONFIG_HOME=$(CURDIR)/build-bench/schwer-config
+STARTUP_COMPARE = ./build-bench/bench/startup/startup_compare 100 \
 	./build-bench/bench/startup/startup_game ./build-bench/bench/startup/startup_bare
-STARTUP_JOURNAL = ./build-bench/bench/startup/startup_journal 60 ./build-bench/bench/startup/startup_game
+STARTUP = $(BENCH_DATA) $(STARTUP_COMPARE)
+STARTUP_SCHWER = $(BENCH_SCHWER) $(STARTUP_COMPARE)
+STARTUP_JOURNAL = $(BENCH_DATA) ./build-bench/bench/startup/startup_journal 60 \
+	./build-bench/bench/startup/startup_game
 
 BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
 	--benchmark_enable_random_interleaving=true
 
 # Every benchmark runs, also after one that misses its target; then the run fails.
 bench: bench-build
+	@mkdir -p build-bench/empty-data build-bench/empty-config build-bench/schwer-config/Quirlex
+	@printf '[General]\nSchwierigkeit=Schwer\n' >build-bench/schwer-config/Quirlex/Quirlex.conf
 	@./build-bench/bench/quirlex_bench $(BENCH_FLAGS); term=$$?; \
 	QT_QPA_PLATFORM=offscreen $(BENCH_DATA) ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
 	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); offscreen=$$?; \
 	echo "== start-up, X server (Xvfb)"; xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP); x=$$?; \
+	echo "== start-up with Schwer saved, offscreen platform"; \
+	QT_QPA_PLATFORM=offscreen $(STARTUP_SCHWER); schwer=$$?; \
+	echo "== start-up with Schwer saved, X server (Xvfb)"; \
+	xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP_SCHWER); xschwer=$$?; \
 	echo "== start-up with a long journal, offscreen platform"; \
 	QT_QPA_PLATFORM=offscreen $(STARTUP_JOURNAL); journal=$$?; \
 	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ] || \
-		[ $$journal -ne 0 ]; then \
+		[ $$schwer -ne 0 ] || [ $$xschwer -ne 0 ] || [ $$journal -ne 0 ]; then \
 		echo "bench: a target was missed or a benchmark failed"; exit 1; fi
 
 fuzz: deps
