@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         for (const int stellen : {0, 1}) {
             const std::string name =
                 "BM_NeuesSpiel_Aktion/" + std::to_string(k) + "/" + std::to_string(stellen);
-            const std::string was = std::string("Neues Spiel with ") + Klassen[k] + ", " +
-                                    std::to_string(stellen) + " decimal places";
+            const std::string was = std::string("Neues Spiel with ") + Klassen[k] +
+                                    (stellen == 0 ? ", no decimal places" : ", one decimal place");
             limits.push_back(
                 {was + ", worst CPU ms of 500 games in 20 runs", name, "worst_ms", Frame240});
             limits.push_back({was + ", worst CPU ms of the first game of a run", name,
@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
         }
     }
     for (const int stellen : {0, 1}) {
-        limits.push_back({"First Tipp of a game, " + std::to_string(stellen) +
-                              " decimal places, worst CPU ms of 2000 puzzles",
-                          "BM_ErsterTipp_Aktion/" + std::to_string(stellen) + "", "worst_ms",
-                          Frame240});
+        limits.push_back({std::string("First Tipp of a game, ") +
+                              (stellen == 0 ? "no decimal places" : "one decimal place") +
+                              ", worst CPU ms of 2000 puzzles",
+                          "BM_ErsterTipp_Aktion/" + std::to_string(stellen), "worst_ms", Frame240});
     }
     limits.push_back({"Lösungen, the game's part, worst CPU ms of 2000 solved puzzles",
                       "BM_Loesungen_Aktion", "worst_ms", Frame240});

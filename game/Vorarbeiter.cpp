@@ -10,6 +10,7 @@
 #include "term/Term.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 
@@ -24,6 +25,8 @@ struct Vorarbeiter::Stueck {
 
     Art art;
     Stand stand = Stand::Offen;
+    // Set when a new order drops the job, read by the worker without the lock.
+    std::atomic<bool> verworfen{false};
     Raetselinhalt inhalt; // for Loesungen the puzzle in play, otherwise the result
     Vorgaben vorgaben;
     std::unique_ptr<RandomSource> zufall; // for Raetsel: after its draws once Fertig
@@ -31,16 +34,55 @@ struct Vorarbeiter::Stueck {
     std::vector<Reihe> loesungen;
 };
 
-bool Vorarbeiter::erledigen(Stueck& s, Gewinnanteil& gewinnanteil, Term& term) noexcept {
+namespace {
+
+struct Abgebrochen : std::exception {};
+
+// The source of a puzzle in the making, which ends the making at its next draw once the
+// job is dropped or the worker is to stop: generation draws at every attempt, and some
+// settings need many attempts, so no walk outlasts its use.
+class Abbrechbar final : public RandomSource {
+public:
+    Abbrechbar(RandomSource& quelle, const std::atomic<bool>& verworfen, std::stop_token halt)
+        : quelle_(quelle), verworfen_(verworfen), halt_(std::move(halt)) {}
+
+    float next() override {
+        pruefen();
+        return quelle_.next();
+    }
+    void reseed() override {
+        pruefen();
+        quelle_.reseed();
+    }
+    std::unique_ptr<RandomSource> kopie() const override { return quelle_.kopie(); }
+    void fortsetzen(const RandomSource& kopie) override { quelle_.fortsetzen(kopie); }
+
+private:
+    void pruefen() const {
+        if (verworfen_.load(std::memory_order_relaxed) || halt_.stop_requested()) {
+            throw Abgebrochen{};
+        }
+    }
+
+    RandomSource& quelle_;
+    const std::atomic<bool>& verworfen_;
+    std::stop_token halt_;
+};
+
+} // namespace
+
+bool Vorarbeiter::erledigen(Stueck& s, Gewinnanteil& gewinnanteil, Term& term,
+                            std::stop_token halt) noexcept {
     try {
         switch (s.art) {
         case Stueck::Art::Loesungen:
             term.STerm(s.inhalt.term());
             s.loesungen = Loesungen(s.inhalt.teile, term);
             break;
-        case Stueck::Art::Raetsel:
-            s.inhalt = RaetselMachen(*s.zufall, s.vorgaben, gewinnanteil, term);
-            break;
+        case Stueck::Art::Raetsel: {
+            Abbrechbar zufall(*s.zufall, s.verworfen, std::move(halt));
+            s.inhalt = RaetselMachen(zufall, s.vorgaben, gewinnanteil, term);
+        } break;
         case Stueck::Art::Tag:
             s.inhalt = Tagesraetsel(s.tag);
             break;
@@ -74,7 +116,7 @@ void Vorarbeiter::arbeiten(std::stop_token halt) {
         }
         s->stand = Stueck::Stand::InArbeit;
         lock.unlock();
-        const bool fertig = erledigen(*s, gewinnanteil, term);
+        const bool fertig = erledigen(*s, gewinnanteil, term, halt);
         lock.lock();
         s->stand = fertig ? Stueck::Stand::Fertig : Stueck::Stand::Weg;
         wechsel_.notify_all();
@@ -96,8 +138,14 @@ void Vorarbeiter::beauftragen(const Raetselinhalt& gespielt, const std::vector<V
         neu.push_back(std::move(raetsel));
     }
     const std::lock_guard lock(mutex_);
-    // A job in hand of the last deal finishes into a Stueck that no one looks at any more.
-    std::erase_if(stuecke_, [](const auto& s) { return s->art != Stueck::Art::Tag; });
+    // A job in hand of the last deal ends into a Stueck that no one looks at any more.
+    std::erase_if(stuecke_, [](const auto& s) {
+        if (s->art == Stueck::Art::Tag) {
+            return false;
+        }
+        s->verworfen = true;
+        return true;
+    });
     stuecke_.insert(stuecke_.end(), neu.begin(), neu.end());
     wechsel_.notify_all();
 }

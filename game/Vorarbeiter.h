@@ -39,7 +39,8 @@ struct Vorrat {
 class Vorarbeiter {
 public:
     Vorarbeiter();
-    // Waits for the job in hand, if any, and drops the rest.
+    // Waits for the job in hand, if any, and drops the rest; a puzzle in the making ends at
+    // its next attempt.
     ~Vorarbeiter();
     Vorarbeiter(const Vorarbeiter&) = delete;
     Vorarbeiter& operator=(const Vorarbeiter&) = delete;
@@ -67,8 +68,10 @@ private:
     using Passt = std::function<bool(const Stueck&)>;
     void arbeiten(std::stop_token halt);
     // The job's work, off the lock; false when it failed (a scripted source that ran out,
-    // say), which leaves the job to the window thread, which then meets the failure itself.
-    static bool erledigen(Stueck& s, Gewinnanteil& gewinnanteil, Term& term) noexcept;
+    // say), which leaves the job to the window thread, which then meets the failure itself,
+    // or when it was dropped or the worker asked to stop before a puzzle was found.
+    static bool erledigen(Stueck& s, Gewinnanteil& gewinnanteil, Term& term,
+                          std::stop_token halt) noexcept;
     // The first job that `passt`, once done: waited for while in hand, dropped when not begun
     // yet. Nothing when there is none or it did not end done. Under the lock.
     std::shared_ptr<Stueck> fertiges(std::unique_lock<std::mutex>& lock, const Passt& passt);

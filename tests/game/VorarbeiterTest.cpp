@@ -192,5 +192,23 @@ TEST(Vorarbeiter, LeavesAFailedOrReplacedJobToTheCaller) {
     EXPECT_TRUE(vorarbeiter.raetselNehmen(Vorgaben{10, 1}));
 }
 
+// Settings whose puzzle takes many attempts, here every number 0 with "Schwer", hold up
+// neither quitting nor the next order: the making ends at its next draw. A worker that
+// waited for it would hang here, which the test's time limit turns into a failure.
+TEST(Vorarbeiter, ALongMakingEndsAtQuittingAndWhenANewOrderDropsIt) {
+    const Raetselinhalt gespielt = beispiel();
+    const Vorgaben lang{0, 0, Schwierigkeit::Schwer};
+    {
+        Vorarbeiter vorarbeiter;
+        vorarbeiter.beauftragen(gespielt, {lang}, ScriptedRandomSource(Seed));
+    }
+    Vorarbeiter vorarbeiter;
+    vorarbeiter.beauftragen(gespielt, {lang}, ScriptedRandomSource(Seed));
+    vorarbeiter.beauftragen(gespielt, {Vorgaben{}}, ScriptedRandomSource(Seed));
+    vorarbeiter.abwarten();
+    EXPECT_EQ(vorarbeiter.raetselNehmen(lang), std::nullopt);
+    EXPECT_TRUE(vorarbeiter.raetselNehmen(Vorgaben{}));
+}
+
 } // namespace
 } // namespace quirlex
