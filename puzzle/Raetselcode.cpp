@@ -333,4 +333,23 @@ Codelesung RaetselcodeLesen(std::string_view text) {
     return {std::move(inhalt), {}};
 }
 
+std::string RaetselcodeBuchstabiert(std::string_view text) {
+    std::string gesagt;
+    bool gruppeEndet = false;
+    for (const char c : text) {
+        if (c == '-' || c == ' ') {
+            gruppeEndet = !gesagt.empty();
+            continue;
+        }
+        // A character beyond ASCII stays whole: its continuation bytes follow it.
+        const bool fortsetzung = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!gesagt.empty() && !fortsetzung) {
+            gesagt += gruppeEndet ? ", " : " ";
+        }
+        gruppeEndet = false;
+        gesagt += c;
+    }
+    return gesagt;
+}
+
 } // namespace quirlex

@@ -4,6 +4,7 @@
 #include "ui/Dialogs.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -24,9 +25,15 @@ void setUpBox(QMessageBox& box, const QString& text, const QString& title, QMess
 
 } // namespace
 
-void showMessage(QWidget* parent, const QString& text, const QString& title) {
+void showMessage(QWidget* parent, const QString& text, const QString& title,
+                 const QString& vorgelesen) {
     QMessageBox box(parent);
     setUpBox(box, text, title, QMessageBox::NoIcon);
+    // The text's label is what a screen reader reads of the box.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        label != nullptr && !vorgelesen.isEmpty()) {
+        label->setAccessibleName(vorgelesen);
+    }
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
 }

@@ -274,8 +274,9 @@ void PuzzleWindow::close() {
     QMainWindow::close();
 }
 
-void PuzzleWindow::messageBox(std::string_view text, std::string_view title) {
-    showMessage(this, fromUtf8(text), fromUtf8(title));
+void PuzzleWindow::messageBox(std::string_view text, std::string_view title,
+                              std::string_view vorgelesen) {
+    showMessage(this, fromUtf8(text), fromUtf8(title), fromUtf8(vorgelesen));
 }
 
 std::optional<std::string> PuzzleWindow::inputBox(std::string_view prompt, std::string_view title,
@@ -332,6 +333,11 @@ void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung
 
 void PuzzleWindow::announce(std::string_view text) {
     ansage_->announce(fromUtf8(text));
+}
+
+// A screen reader names the window by its accessible name where it has one.
+void PuzzleWindow::nameWindow(std::string_view name) {
+    setAccessibleName(fromUtf8(name));
 }
 
 void PuzzleWindow::showTyped(int slot, std::string_view text) {
@@ -397,8 +403,11 @@ void PuzzleWindow::recordGame(const Spielbericht& bericht) {
     }
 }
 
-bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen) {
+bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen, bool nachFrage) {
     StatisticsDialog dialog(zahlen, journalNote(), this);
+    if (nachFrage) {
+        dialog.focusReset();
+    }
     dialog.exec();
     return dialog.resetChosen();
 }

@@ -107,6 +107,26 @@ TEST(Raetselcode, ReadsACodeAsAPlayerTypesIt) {
 }
 
 // Every text that is no code gets a message that says why.
+TEST(Raetselcode, IsSpelledSymbolBySymbolForTheEar) {
+    const struct {
+        const char* text;
+        const char* buchstabiert;
+    } faelle[] = {
+        {"00F3-NRHW-Z946-B", "0 0 F 3, N R H W, Z 9 4 6, B"},
+        {"10F3-NRHW-Z946-BX7", "1 0 F 3, N R H W, Z 9 4 6, B X 7"},
+        // As typed: spaces part groups too, and doubled or outer ones say nothing.
+        {" ab  c-", "a b, c"},
+        {"--", ""},
+        // A character beyond ASCII is said whole, never split into bytes.
+        {"Ä#ö", "Ä # ö"},
+        {"", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(RaetselcodeBuchstabiert(f.text), f.buchstabiert);
+    }
+}
+
 TEST(Raetselcode, RefusesWhatIsNoCodeAndSaysWhy) {
     // The largest number that 11 symbols hold: far more than the puzzles of version 1.
     const std::string zuGross = mitPruefzeichen("0ZZZZZZZZZZZ");

@@ -36,7 +36,18 @@ TEST(MessageBoxDialog, ShowsTextAndTitleWithOneOkButtonAndNoIcon) {
         EXPECT_EQ(box.title, fall.erwarteterTitel);
         EXPECT_EQ(box.buttons, QStringList{"OK"});
         EXPECT_FALSE(box.icon);
+        EXPECT_EQ(box.spoken, "Größe <b>ändern</b>") << "read as shown";
     }
+}
+
+// A code is spelled for the ear while the box shows it as it is.
+TEST(MessageBoxDialog, AScreenReaderReadsTheTextForTheEar) {
+    ModalAnswerer answerer;
+    ui::showMessage(nullptr, QStringLiteral("Code: 00F3-NRHW"), QStringLiteral("Quirlex"),
+                    QStringLiteral("Code: 0 0 F 3, N R H W."));
+    ASSERT_EQ(answerer.boxes().size(), 1u);
+    EXPECT_EQ(answerer.boxes().front().text, "Code: 00F3-NRHW");
+    EXPECT_EQ(answerer.boxes().front().spoken, "Code: 0 0 F 3, N R H W.");
 }
 
 // An empty answer is an answer: only "Abbrechen", Esc and the close button give none.

@@ -33,6 +33,7 @@ public:
         QString defaultText;
         QStringList buttons;
         bool icon = false;
+        QString spoken; // what a screen reader reads of the message
     };
 
     ModalAnswerer();

@@ -61,6 +61,24 @@ void collectKeys(const QList<QAction*>& actions, QStringList& keys) {
 
 using RulesKeys = WindowFixture;
 
+// Every item inside a submenu: its letter before its caption, "K „Rätselcode kopieren“". An
+// item whose caption is one character, "0", is its own letter.
+void collectLetters(const QList<QAction*>& actions, QStringList& keys) {
+    for (const QAction* a : actions) {
+        const QString caption = QString(a->text()).remove('&');
+        const QString letter = QKeySequence::mnemonic(a->text())
+                                   .toString(QKeySequence::PortableText)
+                                   .remove(QStringLiteral("Alt+"));
+        EXPECT_FALSE(letter.isEmpty()) << "no letter in " << caption.toStdString();
+        if (caption.size() > 1) {
+            keys << letter + " „" + caption + "“";
+        }
+        if (a->menu() != nullptr) {
+            collectLetters(a->menu()->actions(), keys);
+        }
+    }
+}
+
 TEST_F(RulesKeys, EveryKeyOfTheMenuIsInTheRulesAndInTheManualPage) {
     QStringList keys;
     collectKeys(window_->menuBar()->actions(), keys);
@@ -69,8 +87,11 @@ TEST_F(RulesKeys, EveryKeyOfTheMenuIsInTheRulesAndInTheManualPage) {
         ASSERT_FALSE(alt.isEmpty()) << "no Alt letter in " << item->text().toStdString();
         keys << alt.toString(QKeySequence::PortableText) + " „" +
                     QString(item->text()).remove('&') + "“";
+        if (item->menu() != nullptr) {
+            collectLetters(item->menu()->actions(), keys);
+        }
     }
-    ASSERT_GE(keys.size(), 12);
+    ASSERT_GE(keys.size(), 26);
     const QString regeln = readFile(QStringLiteral(":/docs/Spielregeln.md")).simplified();
     const QString handbuch = readFile(QStringLiteral(QUIRLEX_MANUAL))
                                  .replace("\\(Bq", "„")
@@ -134,10 +155,27 @@ TEST_F(RulesWindow, F1OpensItAScreenReaderReadsItItScrollsAndEscClosesIt) {
     EXPECT_EQ(atom(0)->pos(), btom(0)->pos()) << "the keys are the board's again";
 }
 
+// Fault: Return did nothing, in the text as on "Schließen".
+TEST_F(RulesWindow, ReturnClosesItAsEscDoesFromTheTextAndFromTheButton) {
+    for (const bool aufKnopf : {false, true}) {
+        SCOPED_TRACE(aufKnopf ? "on Schließen" : "in the text");
+        QTest::keyClick(handle(), Qt::Key_F1);
+        QDialog* fenster = rules();
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        if (aufKnopf) {
+            fenster->findChild<QPushButton*>()->setFocus();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(fenster->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    }
+}
+
 TEST_F(RulesWindow, TheMenuItemOpensTheSameWindowAndTheGameGoesOnBesideIt) {
     QAction* regeln = action("MRegeln");
     ASSERT_NE(regeln, nullptr);
-    EXPECT_EQ(regeln->text(), "Spielregeln");
+    EXPECT_EQ(regeln->text(), "&Spielregeln");
     EXPECT_EQ(regeln->shortcut(), QKeySequence(Qt::Key_F1)) << "the submenu shows F1 beside it";
     regeln->trigger();
     QDialog* fenster = rules();

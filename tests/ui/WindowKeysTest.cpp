@@ -7,9 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -175,6 +178,35 @@ TEST_F(WindowKeys, ASubmenuClosedWithEscapeOpensAgainWithItsFirstItemHighlighted
     druecke(handle(), Qt::Key_Escape);
     druecke(handle(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Inside an open menu an item's letter chooses it, also in a nested submenu.
+TEST_F(WindowKeys, TheLettersOfTheSubmenusChooseTheirItems) {
+    // The choices are kept for the next start; the next case starts without them.
+    const auto vergessen = qScopeGuard([] { QFile::remove(QSettings().fileName()); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    const Puzzle& puzzle = window_->puzzle();
+    druecke(handle(), Qt::Key_Space);
+    ASSERT_EQ(atom(0)->pos(), btom(0)->pos());
+    druecke(handle(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    druecke(handle(), Qt::Key_D);
+    EXPECT_EQ(QApplication::activePopupWidget(), action("MStellen")->menu());
+    druecke(handle(), Qt::Key_0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(atom(0)->pos(), btom(0)->pos()) << "0 started a new game";
+
+    druecke(handle(), Qt::Key_E, Qt::AltModifier);
+    druecke(handle(), Qt::Key_S);
+    EXPECT_EQ(QApplication::activePopupWidget(), action("MSchwierigkeit")->menu());
+    druecke(handle(), Qt::Key_B);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(puzzle.stand().schwierigkeit, Schwierigkeit::Beliebig);
+
+    druecke(handle(), Qt::Key_R, Qt::AltModifier);
+    druecke(handle(), Qt::Key_T);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(puzzle.tagesraetsel().has_value()) << "T chose Tagesrätsel";
 }
 
 // The keys that desktops give these commands, window-wide, also while the board has the
