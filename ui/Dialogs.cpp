@@ -15,12 +15,31 @@ QString titleOrDefault(const QString& title) {
     return title.isEmpty() ? ProgrammTitel : title;
 }
 
+// A number stays on one line with the words on either side, as in "Noch 2 Versuche.",
+// "Serie: 5 Tage" or "im 2. Versuch": the spaces beside it become no-break spaces.
+QString numbersBound(QString text) {
+    const auto digit = [&text](qsizetype i) {
+        return i >= 0 && i < text.size() && text.at(i).isDigit();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(' ')) {
+            continue;
+        }
+        const bool nachZahl = digit(i - 1) || (digit(i - 2) && text.at(i - 1) == QLatin1Char('.'));
+        const bool vorZahl = digit(i + 1) || (digit(i + 2) && text.at(i + 1) == QLatin1Char('-'));
+        if (nachZahl || vorZahl) {
+            text[i] = QChar::Nbsp;
+        }
+    }
+    return text;
+}
+
 // A box of plain text, with its buttons still to be added.
 void setUpBox(QMessageBox& box, const QString& text, const QString& title, QMessageBox::Icon icon) {
     box.setWindowTitle(titleOrDefault(title));
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(numbersBound(text));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/Announcer.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
+#include "ui/Fonts.h"
 #include "ui/FullscreenCentring.h"
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
@@ -208,6 +209,7 @@ std::string PuzzleWindow::atomCaption(int i) const {
 
 void PuzzleWindow::setAtomCaption(int i, std::string_view caption) {
     board_->atom(i)->setText(fromUtf8(caption));
+    board_->atom(i)->setFont(captionFont(board_->font(), caption));
 }
 
 void PuzzleWindow::setAtomEnabled(int i, bool enabled) {
@@ -416,11 +418,15 @@ bool PuzzleWindow::askYesNo(std::string_view text, std::string_view title) {
     return ui::askYesNo(this, fromUtf8(text), fromUtf8(title));
 }
 
-// No journal yet is a journal reset already.
+// No journal yet is a journal reset already. A missing file sets the error code too.
 bool PuzzleWindow::resetJournal() {
     std::error_code fehler;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(journal_.path(), fehler))) {
-        return !fehler;
+    const auto art = std::filesystem::symlink_status(journal_.path(), fehler).type();
+    if (art == std::filesystem::file_type::not_found) {
+        return true;
+    }
+    if (fehler) {
+        return false;
     }
     if (!journal_.moveAside()) {
         return false;

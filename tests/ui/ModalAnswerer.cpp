@@ -81,6 +81,7 @@ void ModalAnswerer::answerMessage(QMessageBox& box) {
     const QList<QAbstractButton*> buttons = box.buttons();
     boxes_.push_back({false,
                       box.windowTitle(),
+                      QString(box.text()).replace(QChar::Nbsp, QLatin1Char(' ')),
                       box.text(),
                       {},
                       captions(buttons),
@@ -93,8 +94,14 @@ void ModalAnswerer::answerMessage(QMessageBox& box) {
 
 void ModalAnswerer::answerInput(QInputDialog& box) {
     const QList<QAbstractButton*> buttons = box.findChild<QDialogButtonBox*>()->buttons();
-    boxes_.push_back(
-        {true, box.windowTitle(), box.labelText(), box.textValue(), captions(buttons), false, {}});
+    boxes_.push_back({true,
+                      box.windowTitle(),
+                      box.labelText(),
+                      box.labelText(),
+                      box.textValue(),
+                      captions(buttons),
+                      false,
+                      {}});
     if (answers_.empty()) {
         // Accepting the default ends the magnitude dialog's loop, which a close would not.
         ADD_FAILURE() << "an input box without a scripted answer: "

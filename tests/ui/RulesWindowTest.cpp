@@ -3,6 +3,8 @@
 
 #include "PlatformAccessibility.h"
 #include "WindowFixture.h"
+#include "puzzle/Raetselmacher.h"
+#include "puzzle/Tagesraetsel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -45,6 +47,43 @@ TEST(RulesText, TheGameShowsTheReadmeSectionSoWirdGespielt) {
     const QString shown = readFile(QStringLiteral(":/docs/Spielregeln.md"));
     ASSERT_GT(shown.size(), 1000);
     EXPECT_EQ(readmeSection().toStdString(), shown.toStdString());
+}
+
+// What the rules say of the deal and the drop, against what the game does. Faults once: the
+// rules named one operator of each kind, and a drop into a free slot that was not there.
+using RulesAndGame = WindowFixture;
+
+TEST_F(RulesAndGame, TheRulesSayHowOperatorsAreDealtAndWhereATileLands) {
+    const QString regeln = readFile(QStringLiteral(":/docs/Spielregeln.md")).simplified();
+    EXPECT_TRUE(regeln.contains("drei Rechenzeichen, jedes ein „+“, „-“ oder „*“ und oft zwei "
+                                "oder alle drei gleich, etwa „*“, „*“ und „*“,"));
+    TagesZufall zufall(27);
+    int gleich = 0;
+    bool dreimalMal = false;
+    const int spiele = 1000;
+    for (int n = 0; n < spiele; ++n) {
+        std::string zeichen;
+        for (const std::string& teil : RaetselMachen(zufall, {10, 0}).teile) {
+            if (teil == "+" || teil == "-" || teil == "*") {
+                zeichen += teil;
+            }
+        }
+        ASSERT_EQ(zeichen.size(), 3U);
+        gleich += zeichen[0] == zeichen[1] || zeichen[1] == zeichen[2] || zeichen[0] == zeichen[2];
+        dreimalMal = dreimalMal || zeichen == "***";
+    }
+    EXPECT_GT(gleich, spiele / 2) << "often two or three alike";
+    EXPECT_TRUE(dreimalMal);
+
+    EXPECT_TRUE(regeln.contains("Beim Ziehen zeigt ein gelbes Feld, wo das Kärtchen landet, wenn "
+                                "du loslässt. Das ist das Feld der Reihe, das ihm am nächsten "
+                                "liegt; ist es schon belegt oder liegt das Regal näher, kehrt "
+                                "das Kärtchen an seinen Platz im Regal zurück."));
+    dragToSlot(0, 3);
+    ASSERT_EQ(atom(0)->pos(), btom(3)->pos());
+    dragToSlot(1, 3); // the nearest slot is taken: the tile goes home
+    EXPECT_EQ(atom(1)->pos(), QPoint(56 + 48, 72));
+    EXPECT_EQ(atom(0)->pos(), btom(3)->pos());
 }
 
 // Every menu item with keys: its path of captions and the keys as a German desktop writes them.

@@ -239,16 +239,24 @@ TEST_F(WindowJournal, ResettingAsksAndThenMovesTheJournalAside) {
     dialoge.dann(meldung(frage, QStringLiteral("Nein")));
     dialoge.dann(statistik(&gelesen, QStringLiteral("Zurücksetzen")));
     dialoge.dann(meldung(frage, QStringLiteral("Ja")));
+    // A second reset right after the first has nothing to move and succeeds quietly: a
+    // fault once said that the statistics could not be reset.
+    dialoge.dann(statistik(&gelesen, QStringLiteral("Zurücksetzen")));
+    dialoge.dann(meldung(frage, QStringLiteral("Ja")));
     dialoge.dann(statistik(&gelesen));
     action("MStatistik")->trigger();
     ASSERT_EQ(dialoge.offen(), 0U);
-    ASSERT_EQ(gelesen.size(), 3);
+    ASSERT_EQ(gelesen.size(), 4);
     EXPECT_TRUE(gelesen[1].split('\n').contains("Spiele: 1"));
     EXPECT_TRUE(gelesen[2].split('\n').contains("Spiele: 0"));
+    EXPECT_TRUE(gelesen[3].split('\n').contains("Spiele: 0"));
     std::filesystem::path beiseite = ui::journalPath();
     beiseite += ".1";
     EXPECT_FALSE(std::filesystem::exists(ui::journalPath()));
     EXPECT_GT(std::filesystem::file_size(beiseite), 0U);
+    std::filesystem::path zweites = ui::journalPath();
+    zweites += ".2";
+    EXPECT_FALSE(std::filesystem::exists(zweites));
 }
 
 // Each row is read in the board's words with its mark; Return closes the list.
