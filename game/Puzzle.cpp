@@ -35,8 +35,21 @@ Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
 
 Puzzle::~Puzzle() = default;
 
-void Puzzle::Vorausrechnen(const std::vector<Datum>& tage) {
+void Puzzle::ErstesRaetselVorbereiten(const Einstellungen& einstellungen) {
+    if (einstellungen.schwierigkeit == Schwierigkeit::Beliebig) {
+        return; // the first valid term is the puzzle: a thread would cost more
+    }
     vorarbeiter_ = std::make_unique<Vorarbeiter>();
+    vorarbeiter_->raetselVorbereiten(
+        Vorgaben{einstellungen.MaxBetrag, einstellungen.Stellen, einstellungen.schwierigkeit},
+        zufall_);
+}
+
+void Puzzle::Vorausrechnen(const std::vector<Datum>& tage) {
+    if (!vorarbeiter_) {
+        vorarbeiter_ = std::make_unique<Vorarbeiter>();
+    }
+    vorausrechnen_ = true;
     vorarbeiter_->tageVorbereiten(tage);
     Vorarbeit();
 }
@@ -49,7 +62,7 @@ Vorgaben Puzzle::vorgaben() const noexcept {
 // draw of the next puzzle, so the puzzles made ahead are those that the next "Neues Spiel",
 // "0" or "1" would make.
 void Puzzle::Vorarbeit() {
-    if (!vorarbeiter_) {
+    if (!vorausrechnen_) {
         return;
     }
     Vorgaben andere = vorgaben();

@@ -85,6 +85,11 @@ public:
     // once, before the window is first shown. The settings are valid values (see
     // einstellungenAus).
     void Start(const Einstellungen& einstellungen = {});
+    // Start-up of a class other than "Beliebig", whose first puzzle may take a good many
+    // attempts: starts the worker on that puzzle now, so that it is found while the window
+    // is still being built, and Start takes it. Before Start, with the same settings and no
+    // draw from the source in between; the games stay exactly those without it.
+    void ErstesRaetselVorbereiten(const Einstellungen& einstellungen);
     // The statistics of the earlier runs, read from the journal while this one started;
     // the games that ended before join them. Once, at any time after Start; after a reset
     // of the statistics they are dropped. Until then "Statistik" shows this run's games and
@@ -265,6 +270,8 @@ private:
 
     // Last, so that the worker has stopped before anything it was given goes.
     std::unique_ptr<Vorarbeiter> vorarbeiter_;
+    // Whether the worker works ahead after every deal, from Vorausrechnen on.
+    bool vorausrechnen_ = false;
 };
 
 } // namespace quirlex

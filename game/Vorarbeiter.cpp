@@ -126,6 +126,22 @@ void Vorarbeiter::arbeiten(std::stop_token halt) {
     }
 }
 
+std::shared_ptr<Vorarbeiter::Stueck> Vorarbeiter::raetselStueck(const Vorgaben& vorgaben,
+                                                                const RandomSource& zufall) {
+    auto raetsel = std::make_shared<Stueck>();
+    raetsel->art = Stueck::Art::Raetsel;
+    raetsel->vorgaben = vorgaben;
+    raetsel->zufall = zufall.kopie();
+    return raetsel;
+}
+
+void Vorarbeiter::raetselVorbereiten(const Vorgaben& vorgaben, const RandomSource& zufall) {
+    std::shared_ptr<Stueck> raetsel = raetselStueck(vorgaben, zufall);
+    const std::lock_guard lock(mutex_);
+    stuecke_.push_back(std::move(raetsel));
+    wechsel_.notify_all();
+}
+
 void Vorarbeiter::beauftragen(const Raetselinhalt& gespielt, const std::vector<Vorgaben>& naechste,
                               const RandomSource& zufall) {
     std::vector<std::shared_ptr<Stueck>> neu;
@@ -134,11 +150,7 @@ void Vorarbeiter::beauftragen(const Raetselinhalt& gespielt, const std::vector<V
     loesungen->inhalt = gespielt;
     neu.push_back(std::move(loesungen));
     for (const Vorgaben& vorgaben : naechste) {
-        auto raetsel = std::make_shared<Stueck>();
-        raetsel->art = Stueck::Art::Raetsel;
-        raetsel->vorgaben = vorgaben;
-        raetsel->zufall = zufall.kopie();
-        neu.push_back(std::move(raetsel));
+        neu.push_back(raetselStueck(vorgaben, zufall));
     }
     const std::lock_guard lock(mutex_);
     // A job in hand of the last deal ends into a Stueck that no one looks at any more.

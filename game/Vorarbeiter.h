@@ -51,6 +51,9 @@ public:
     // from its own copy of `zufall` as it stands now.
     void beauftragen(const Raetselinhalt& gespielt, const std::vector<Vorgaben>& naechste,
                      const RandomSource& zufall);
+    // One puzzle for `vorgaben`, drawn from a copy of `zufall` as it stands now, beside what
+    // is ordered already: the first one of the run, for instance.
+    void raetselVorbereiten(const Vorgaben& vorgaben, const RandomSource& zufall);
     // The daily puzzles of these days, kept until the next call.
     void tageVorbereiten(const std::vector<Datum>& tage);
 
@@ -68,6 +71,8 @@ private:
     struct Stueck;
     using Passt = std::function<bool(const Stueck&)>;
     void arbeiten(std::stop_token halt);
+    static std::shared_ptr<Stueck> raetselStueck(const Vorgaben& vorgaben,
+                                                 const RandomSource& zufall);
     // The job's work, off the lock; false when it failed (a scripted source that ran out,
     // say), which leaves the job to the window thread, which then meets the failure itself,
     // or when it was dropped or the worker asked to stop before a puzzle was found.

@@ -90,6 +90,9 @@ constexpr Qt::WindowFlags FensterArt = Qt::Window | Qt::CustomizeWindowHint | Qt
 PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     : QMainWindow(parent, FensterArt), board_(new BoardWidget(this)), ansage_(new Announcer(this)),
       menu_(buildMenuTree(*menuBar())), puzzle_(*this, zufall, std::move(autor)) {
+    // The first puzzle of a hard class is found on the worker while the window is built.
+    const Einstellungen einstellungen = settings_.read();
+    puzzle_.ErstesRaetselVorbereiten(einstellungen);
     setWindowTitle(ProgrammTitel);
     // The board hangs below the menu bar, so the bar stays inside the window everywhere.
     menuBar()->setNativeMenuBar(false);
@@ -105,7 +108,7 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     if (!settings_.note().isEmpty()) {
         wartendeMeldungen_.push_back({settings_.note(), ProgrammTitel, {}});
     }
-    puzzle_.Start(settings_.read());
+    puzzle_.Start(einstellungen);
     imAufbau_ = false;
     loadJournal();
 }

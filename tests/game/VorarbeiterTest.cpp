@@ -7,6 +7,7 @@
 #include "game/BoardModel.h"
 #include "game/Puzzle.h"
 #include "puzzle/Raetselmacher.h"
+#include "puzzle/Schwierigkeit.h"
 #include "puzzle/Tagesraetsel.h"
 #include "solver/Loeser.h"
 #include "term/Term.h"
@@ -23,10 +24,15 @@ namespace {
 constexpr unsigned Seed = 2027;
 const Datum Samstag{2033, 3, 26};
 
-// One run of the game from a seeded source, with or without the worker.
+// One run of the game from a seeded source, with or without the worker, which may make the
+// first puzzle too.
 struct Lauf {
-    explicit Lauf(bool mitVorarbeiter, Einstellungen einstellungen = {}) : zufall(Seed) {
+    explicit Lauf(bool mitVorarbeiter, Einstellungen einstellungen = {}, bool erstesVoraus = false)
+        : zufall(Seed) {
         board.bind(puzzle);
+        if (erstesVoraus) {
+            puzzle.ErstesRaetselVorbereiten(einstellungen);
+        }
         puzzle.Start(einstellungen);
         if (mitVorarbeiter) {
             puzzle.Vorausrechnen({Samstag});
@@ -117,6 +123,32 @@ TEST(Vorarbeiter, TheSameSeedGivesTheSameGamesAndHintsWithAndWithoutTheWorker) {
             ASSERT_EQ(mit.lagen(), ohne.lagen());
         }
         // The source itself stands where the run without the worker left it.
+        EXPECT_EQ(mit.zufall.next(), ohne.zufall.next());
+        EXPECT_EQ(mit.zufall.reseeds(), ohne.zufall.reseeds());
+    }
+}
+
+// A saved class's first puzzle, made by the worker while the window is built, and the games
+// after it are those of a run that makes it on the spot.
+TEST(Vorarbeiter, TheFirstPuzzleMadeAheadIsTheOneMadeOnTheSpot) {
+    for (const Einstellungen& einstellungen :
+         {Einstellungen{10, 0, Schwierigkeit::Schwer}, Einstellungen{10, 1, Schwierigkeit::Schwer},
+          Einstellungen{3, 0, Schwierigkeit::Leicht}, Einstellungen{0, 1, Schwierigkeit::Mittel},
+          Einstellungen{10, 1, Schwierigkeit::Beliebig}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(einstellungen.MaxBetrag)) + " " +
+                     std::to_string(einstellungen.Stellen) + " " +
+                     std::string(schwierigkeitName(einstellungen.schwierigkeit)));
+        Lauf ohne(false, einstellungen);
+        Lauf mit(false, einstellungen, true);
+        ASSERT_EQ(mit.puzzle.inhalt(), ohne.puzzle.inhalt());
+        ASSERT_EQ(mit.lagen(), ohne.lagen());
+        mit.puzzle.Vorausrechnen({Samstag});
+        for (const Zug zug : {Zug::Tipp, Zug::Neu, Zug::Eins, Zug::Neu}) {
+            ziehen(ohne.puzzle, zug);
+            ziehen(mit.puzzle, zug);
+            ASSERT_EQ(mit.puzzle.inhalt(), ohne.puzzle.inhalt());
+            ASSERT_EQ(mit.lagen(), ohne.lagen());
+        }
         EXPECT_EQ(mit.zufall.next(), ohne.zufall.next());
         EXPECT_EQ(mit.zufall.reseeds(), ohne.zufall.reseeds());
     }
