@@ -47,28 +47,29 @@ QWidget* addShape(QWidget* board, const QString& name, const QRect& pixels) {
     return shape;
 }
 
-// Text and borders of a label in `ink`, also while it is disabled.
-void setInk(QWidget* label, const QColor& ink) {
+// Text and borders of a label in `ink`, and in `disabledInk` while it is disabled.
+void setInk(QWidget* label, const QColor& ink, const QColor& disabledInk) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, ink);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, ink);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, ink);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledInk);
     label->setPalette(palette);
+}
+
+// Also while it is disabled.
+void setInk(QWidget* label, const QColor& ink) {
+    setInk(label, ink, ink);
 }
 
 // A disabled tile shows its text and border a third of the way faded into the green, not
 // in the pale grey of the style: at the end of a game the tiles show the solution, which
 // must look ended and stay easy to read (about 6.7:1 against the green for black text).
-void fadeWhenDisabled(QLabel* tile) {
-    QPalette palette = tile->palette();
-    const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+QColor fadedOnGreen(const QColor& text) {
     const auto faded = [](int ink, int ground) {
         return (2 * ink + ground) / 3;
     };
-    palette.setColor(QPalette::Disabled, QPalette::WindowText,
-                     QColor(faded(text.red(), Gruen.red()), faded(text.green(), Gruen.green()),
-                            faded(text.blue(), Gruen.blue())));
-    tile->setPalette(palette);
+    return QColor(faded(text.red(), Gruen.red()), faded(text.green(), Gruen.green()),
+                  faded(text.blue(), Gruen.blue()));
 }
 
 // `role`: how assistive technology presents the label, or NoRole for Qt's own way. It is
@@ -206,8 +207,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 void BoardWidget::applyInks() {
     const QColor system = palette().color(QPalette::Active, QPalette::WindowText);
     for (MouseLabel* atom : atome_) {
-        setInk(atom, inkOn(system, Gruen, TextKontrast));
-        fadeWhenDisabled(atom);
+        const QColor ink = inkOn(system, Gruen, TextKontrast);
+        setInk(atom, ink, fadedOnGreen(ink)); // one palette change, not two
     }
     for (QLabel* slot : btome_) {
         setInk(slot, inkOn(system, Weiss, RandKontrast));
