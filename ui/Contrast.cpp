@@ -4,14 +4,26 @@
 #include "ui/Contrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace quirlex::ui {
 namespace {
 
+// The sRGB curve for every channel value, worked out by the compiler: at start-up the board's
+// inks are chosen, and a call of pow would page in a part of the maths library for it.
+constexpr std::array<double, 256> Linear = [] {
+    std::array<double, 256> table{};
+    for (std::size_t channel = 0; channel < table.size(); ++channel) {
+        const double c = static_cast<double>(channel) / 255.0;
+        table[channel] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return table;
+}();
+
 double linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return Linear[static_cast<std::size_t>(channel)];
 }
 
 } // namespace

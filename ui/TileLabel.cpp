@@ -6,7 +6,9 @@
 #include "ui/Fonts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include <QPainter>
@@ -27,10 +29,24 @@ QRectF inkOf(const QFont& font, const QString& text) {
 // How far the drawn asterisk spans, against the height of the font's "+".
 constexpr qreal SternSpanne = 1.25;
 
-// `position` in pixels, moved to the nearest edge between device pixels.
+// `position` in pixels, moved to the nearest edge between device pixels. qRound, inline,
+// where std::round would page in a part of the maths library for the first frame.
 qreal onDevicePixel(qreal position, qreal ratio) {
-    return std::round(position * ratio) / ratio;
+    return qRound(position * ratio) / ratio;
 }
+
+// The three strokes' directions, at 90, 210 and 330 degrees, worked out by the compiler to the
+// same bits as at run time: a call of sin or cos would page in a part of the maths library
+// for the first frame.
+constexpr std::array<QPointF, 3> Speichen = [] {
+    std::array<QPointF, 3> richtungen{};
+    std::size_t n = 0;
+    for (const double degrees : {90.0, 210.0, 330.0}) {
+        const double angle = degrees * std::numbers::pi / 180;
+        richtungen[n++] = QPointF(std::cos(angle), -std::sin(angle));
+    }
+    return richtungen;
+}();
 
 } // namespace
 
@@ -75,9 +91,8 @@ void TileLabel::drawAsterisk(QPainter& painter, QPointF middle) const {
     // from an edge between them.
     const QPointF centre(onDevicePixel(middle.x() - thickness / 2, ratio) + thickness / 2,
                          onDevicePixel(middle.y() - thickness / 2, ratio) + thickness / 2);
-    for (const double degrees : {90.0, 210.0, 330.0}) {
-        const double angle = degrees * std::numbers::pi / 180;
-        const QPointF spoke(radius * std::cos(angle), -radius * std::sin(angle));
+    for (const QPointF& richtung : Speichen) {
+        const QPointF spoke = radius * richtung;
         painter.drawLine(centre - spoke, centre + spoke);
     }
 }
