@@ -39,8 +39,7 @@ void Puzzle::ErstesRaetselVorbereiten(const Einstellungen& einstellungen) {
     if (einstellungen.schwierigkeit == Schwierigkeit::Beliebig) {
         return; // the first valid term is the puzzle: a thread would cost more
     }
-    vorarbeiter_ = std::make_unique<Vorarbeiter>();
-    vorarbeiter_->raetselVorbereiten(
+    vorarbeiter_ = std::make_unique<Vorarbeiter>(
         Vorgaben{einstellungen.MaxBetrag, einstellungen.Stellen, einstellungen.schwierigkeit},
         zufall_);
 }

@@ -98,6 +98,10 @@ bool Vorarbeiter::erledigen(Stueck& s, Gewinnanteil& gewinnanteil, Term& term,
 
 Vorarbeiter::Vorarbeiter() : thread_([this](std::stop_token halt) { arbeiten(halt); }) {}
 
+Vorarbeiter::Vorarbeiter(const Vorgaben& vorgaben, const RandomSource& zufall)
+    : stuecke_{raetselStueck(vorgaben, zufall)},
+      thread_([this](std::stop_token halt) { arbeiten(halt); }) {}
+
 Vorarbeiter::~Vorarbeiter() = default;
 
 void Vorarbeiter::arbeiten(std::stop_token halt) {
@@ -133,13 +137,6 @@ std::shared_ptr<Vorarbeiter::Stueck> Vorarbeiter::raetselStueck(const Vorgaben& 
     raetsel->vorgaben = vorgaben;
     raetsel->zufall = zufall.kopie();
     return raetsel;
-}
-
-void Vorarbeiter::raetselVorbereiten(const Vorgaben& vorgaben, const RandomSource& zufall) {
-    std::shared_ptr<Stueck> raetsel = raetselStueck(vorgaben, zufall);
-    const std::lock_guard lock(mutex_);
-    stuecke_.push_back(std::move(raetsel));
-    wechsel_.notify_all();
 }
 
 void Vorarbeiter::beauftragen(const Raetselinhalt& gespielt, const std::vector<Vorgaben>& naechste,

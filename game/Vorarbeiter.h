@@ -40,6 +40,9 @@ struct Vorrat {
 class Vorarbeiter {
 public:
     Vorarbeiter();
+    // Begins at once on one puzzle for `vorgaben`, drawn from a copy of `zufall` as it stands
+    // now: the thread finds it when it starts, and no wake-up draws it onto the caller's CPU.
+    Vorarbeiter(const Vorgaben& vorgaben, const RandomSource& zufall);
     // Waits for the job in hand, if any, and drops the rest; a puzzle in the making ends at
     // its next attempt.
     ~Vorarbeiter();
@@ -51,9 +54,6 @@ public:
     // from its own copy of `zufall` as it stands now.
     void beauftragen(const Raetselinhalt& gespielt, const std::vector<Vorgaben>& naechste,
                      const RandomSource& zufall);
-    // One puzzle for `vorgaben`, drawn from a copy of `zufall` as it stands now, beside what
-    // is ordered already: the first one of the run, for instance.
-    void raetselVorbereiten(const Vorgaben& vorgaben, const RandomSource& zufall);
     // The daily puzzles of these days, kept until the next call.
     void tageVorbereiten(const std::vector<Datum>& tage);
 
