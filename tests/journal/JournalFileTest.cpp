@@ -156,16 +156,23 @@ TEST(JournalFileTest, ADirectoryInTheFilesPlaceIsLeftAlone) {
     EXPECT_EQ(leseDatei(journal.path() / "fremd"), "nicht vom Spiel");
 }
 
-// As another user, since root reads and writes whatever the permissions say.
+// A file with no permissions at all: its owner can neither read nor write it. Root can,
+// so the check runs as another user when the suite runs as root; where the system grants
+// access all the same (a capability inside a container), nothing is denied to check.
 TEST(JournalFileTest, NoPermissionToReadOrWrite) {
+    constexpr int keinVerbot = 5;
     const TempDir dir;
     const JournalFile journal(dir.path() / "spiele.log");
     ASSERT_TRUE(journal.append(spiel(1)));
     ::chmod(dir.path().c_str(), 0755);
-    ::chmod(journal.path().c_str(), 0600);
+    ::chmod(journal.path().c_str(), 0);
     const int status = imKind([&] {
         if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             return 2;
+        }
+        if (::access(journal.path().c_str(), R_OK) == 0 ||
+            ::access(journal.path().c_str(), W_OK) == 0) {
+            return keinVerbot;
         }
         JournalFile::Gelesen gelesen;
         if (!sekundenIn(journal, &gelesen).empty() || gelesen.lesbar) {
@@ -173,6 +180,10 @@ TEST(JournalFileTest, NoPermissionToReadOrWrite) {
         }
         return journal.append(spiel(2)) ? 4 : 0;
     });
+    ::chmod(journal.path().c_str(), 0600);
+    if (status == keinVerbot) {
+        GTEST_SKIP() << "this user may read and write a file without permissions";
+    }
     EXPECT_EQ(status, 0);
     EXPECT_EQ(sekundenIn(journal), (std::vector<std::int64_t>{1}));
 }
