@@ -33,24 +33,28 @@ QIcon programIcon() {
 
 } // namespace
 
-void setUpApplication(QApplication& app) {
+void setUpCoreApplication(QCoreApplication& app) {
     // Together they name the settings file: Quirlex/Quirlex.conf in the configuration
     // location.
-    QApplication::setOrganizationName(QStringLiteral("Quirlex"));
-    QApplication::setApplicationName(QStringLiteral("Quirlex"));
-    QApplication::setApplicationVersion(QStringLiteral(QUIRLEX_VERSION));
-    // Ties the windows to the installed desktop entry (Wayland's app id, for one).
-    QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));
-    QApplication::setWindowIcon(programIcon());
-    installAccessibleControls();
+    QCoreApplication::setOrganizationName(QStringLiteral("Quirlex"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quirlex"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUIRLEX_VERSION));
 
     // The interface is German whatever the locale, so Qt's own texts are too. Without the
     // translation package Qt keeps its English texts.
     auto* qtTexte = new QTranslator(&app);
     if (qtTexte->load(QStringLiteral("qtbase_de"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(qtTexte);
+        QCoreApplication::installTranslator(qtTexte);
     }
+}
+
+void setUpApplication(QApplication& app) {
+    setUpCoreApplication(app);
+    // Ties the windows to the installed desktop entry (Wayland's app id, for one).
+    QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));
+    QApplication::setWindowIcon(programIcon());
+    installAccessibleControls();
 }
 
 } // namespace quirlex::ui
