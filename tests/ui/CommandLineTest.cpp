@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+
 namespace quirlex::ui {
 namespace {
 
@@ -49,6 +52,31 @@ TEST(CommandLineTest, HelpLeavesOutQtsOptions) {
         leseBefehlszeile({QStringLiteral("quirlex"), QStringLiteral("--help")}).text;
     EXPECT_FALSE(hilfe.contains(QStringLiteral("platform")));
     EXPECT_FALSE(hilfe.contains(QStringLiteral("style")));
+}
+
+// Every option the help names is in both manual pages.
+TEST(CommandLineTest, ManualPagesListEveryOption) {
+    const QString hilfe =
+        leseBefehlszeile({QStringLiteral("quirlex"), QStringLiteral("--help")}).text;
+    QStringList optionen;
+    for (const auto& treffer : QRegularExpression(QStringLiteral("--?[a-z]+")).globalMatch(hilfe)) {
+        optionen.append(treffer.captured());
+    }
+    ASSERT_EQ(optionen, (QStringList{"-h", "--help", "-v", "--version"}));
+    for (const char* pfad : {QUIRLEX_MANUAL, QUIRLEX_MANUAL_EN}) {
+        SCOPED_TRACE(pfad);
+        QFile datei(QString::fromUtf8(pfad));
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QString seite = QString::fromUtf8(datei.readAll());
+        for (QString option : optionen) {
+            // A bold line of the page, such as .BR \-h ", " \-\-help, holds it as a word.
+            const QRegularExpression fett(
+                QStringLiteral("^\\.BR? (.* )?%1( |$)")
+                    .arg(QRegularExpression::escape(option.replace(u'-', QStringLiteral("\\-")))),
+                QRegularExpression::MultilineOption);
+            EXPECT_TRUE(seite.contains(fett)) << option.toStdString();
+        }
+    }
 }
 
 } // namespace
