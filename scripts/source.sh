@@ -18,5 +18,10 @@ source=$dir/${source/_/-}
 
 rm -rf "$source"
 tar -xf "$tarball" -C "$dir"
-git -c tar.umask=0022 archive --format=tar HEAD debian | tar -xf - -C "$source"
+# git archive would leave debian/ out (.gitattributes): its files one by one, with their mode.
+git ls-tree -r HEAD debian | while read -r mode _ object path; do
+    mkdir -p "$source/$(dirname "$path")"
+    git cat-file blob "$object" >"$source/$path"
+    [ "$mode" != 100755 ] || chmod 0755 "$source/$path"
+done
 echo "$source"
