@@ -16,17 +16,19 @@
 namespace quirlex::ui {
 namespace {
 
-// The icon in the sizes rendered at build time, as raw premultiplied ARGB32 pixels.
+// The icon in the sizes rendered at build time, as raw premultiplied RGBA pixels.
 QIcon programIcon() {
     QIcon icon;
     for (const int size : {QUIRLEX_ICON_SIZES}) {
         const QByteArray pixels =
-            QResource(QStringLiteral(":/icons/quirlex-%1.argb").arg(size)).uncompressedData();
+            QResource(QStringLiteral(":/icons/quirlex-%1.rgba").arg(size)).uncompressedData();
         const QImage view(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
-                          QImage::Format_ARGB32_Premultiplied);
+                          QImage::Format_RGBA8888_Premultiplied);
         // The view only borrows the resource's buffer, which goes at the end of this pass,
-        // and a pixmap made from it may keep borrowing: the pixmap gets a copy of its own.
-        icon.addPixmap(QPixmap::fromImage(view.copy()));
+        // and a pixmap made from it may keep borrowing: the pixmap gets a copy of its own,
+        // in the machine's own pixel format.
+        icon.addPixmap(
+            QPixmap::fromImage(view.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     }
     return icon;
 }

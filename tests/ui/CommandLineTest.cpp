@@ -58,8 +58,10 @@ TEST(CommandLineTest, HelpLeavesOutQtsOptions) {
 TEST(CommandLineTest, ManualPagesListEveryOption) {
     const QString hilfe =
         leseBefehlszeile({QStringLiteral("quirlex"), QStringLiteral("--help")}).text;
+    // Qt's usage line names the running program, a path that may hold dashes of its own.
     QStringList optionen;
-    for (const auto& treffer : QRegularExpression(QStringLiteral("--?[a-z]+")).globalMatch(hilfe)) {
+    for (const auto& treffer :
+         QRegularExpression(QStringLiteral("(?<![\\w/-])--?[a-z]+")).globalMatch(hilfe)) {
         optionen.append(treffer.captured());
     }
     ASSERT_EQ(optionen, (QStringList{"-h", "--help", "-v", "--version"}));
