@@ -15,6 +15,8 @@
 #   make dist           the orig tarball of the last commit, in build-package/
 #   make check-package  the licence check, the packages built afresh, lintian, their
 #                       hardening and a second build, byte for byte
+#   make chroot-package the packages built by sbuild in a clean Debian 12 chroot, with the
+#                       tests, and their autopkgtests in another (as a normal user)
 
 SHELL := bash
 # The builds below run CMake's make; its "Entering directory" lines say nothing here.
@@ -26,7 +28,9 @@ FUZZ_JOBS ?= 1
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure --progress -j $(JOBS) --test-dir
 PACKAGE_BUILD ?= build-package
-DIST_COMMIT ?= HEAD
+CHROOT_BUILD ?= build-chroot
+# Empty: the tag of the release, vVERSION, or the last commit while there is none.
+DIST_COMMIT ?=
 
 # The configure flags of each build folder, exported so that the shell compares them as
 # they are, quotes included. No "Built target" line for every target of a build.
@@ -49,7 +53,7 @@ configure = if [ "$$(cat $(1)/configure-flags 2>/dev/null)" != "$$$(2)" ] || [ !
 compile = set -o pipefail; cmake --build $(1) -j $(JOBS) $(2) | \
 	{ grep --line-buffered -v '] Automatic MOC and UIC for target ' || true; }
 
-.PHONY: deps build run test test-orca test-sanitize bench-build bench fuzz dist package deb check-package format clean
+.PHONY: deps build run test test-orca test-sanitize bench-build bench fuzz dist package deb check-package chroot-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -119,8 +123,11 @@ deb: deps
 check-package: deps
 	@bash scripts/check-package.sh $(PACKAGE_BUILD)
 
+chroot-package: deps
+	@JOBS=$(JOBS) bash scripts/chroot-package.sh $(CHROOT_BUILD)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz build-package
+	rm -rf build build-sanitize build-bench build-fuzz build-package build-chroot

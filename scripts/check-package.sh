@@ -32,8 +32,13 @@ echo "== the release in the metainfo and in debian/changelog"
 metainfo=$(dpkg-deb --fsys-tarfile "$(ls "$dir"/quirlex_*_"$(dpkg --print-architecture)".deb)" |
     tar -xO --wildcards './usr/share/metainfo/*.metainfo.xml')
 release=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' <<<"$metainfo")
+# The release's date is that of the first Debian revision of its version: a later one
+# changes debian/ alone.
 version=$(dpkg-parsechangelog --show-field Version)
-changelog="${version%-*} $(date --utc --date "$(dpkg-parsechangelog --show-field Date)" +%F)"
+version=${version%-*}
+released=$(dpkg-parsechangelog --all --format rfc822 |
+    awk -v v="$version" '/^Version: / { ours = index($2, v "-") == 1 } ours && /^Date: / { d = substr($0, 7) } END { print d }')
+changelog="$version $(date --utc --date "$released" +%F)"
 if [ "$release" = "$changelog" ]; then
     echo "both $release"
 else
