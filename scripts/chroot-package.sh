@@ -27,7 +27,10 @@ jobs=${JOBS:-$(nproc)}
 tarball=$dir/bookworm-amd64.tar.zst
 echo "== a clean Debian 12 chroot: $tarball"
 start=$SECONDS
-mmdebstrap --mode=unshare --variant=buildd --skip=output/mknod bookworm "$tarball" \
+# autopkgtest installs the tests' packages from the lists that the tarball keeps, and makes
+# its own package list with apt-utils.
+mmdebstrap --mode=unshare --variant=buildd --include=apt-utils --skip=output/mknod \
+    --skip=cleanup/apt/lists bookworm "$tarball" \
     "deb http://deb.debian.org/debian bookworm main" \
     "deb http://deb.debian.org/debian bookworm-updates main" \
     "deb http://deb.debian.org/debian-security bookworm-security main" \
