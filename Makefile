@@ -121,7 +121,7 @@ deb: deps
 	@bash scripts/deb.sh $(PACKAGE_BUILD) -J$(JOBS)
 
 check-package: deps
-	@bash scripts/check-package.sh $(PACKAGE_BUILD)
+	@JOBS=$(JOBS) bash scripts/check-package.sh $(PACKAGE_BUILD)
 
 chroot-package: deps
 	@JOBS=$(JOBS) bash scripts/chroot-package.sh $(CHROOT_BUILD)

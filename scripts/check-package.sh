@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=${1:?usage: scripts/check-package.sh DIR}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 status=0
 
 echo "== the licence of every file (reuse lint)"

@@ -60,10 +60,10 @@ echo "built in $((SECONDS - start)) s"
 
 echo "== autopkgtest in a fresh unpacking of the chroot"
 start=$SECONDS
-changes=$(ls "$dir"/quirlex_*_amd64.changes)
 status=0
 rm -rf "$dir/autopkgtest"
-autopkgtest --output-dir "$dir/autopkgtest" "$changes" -- unshare --tarball "$tarball" \
+# The tests come from the source package, the programs from the packages just built.
+autopkgtest --output-dir "$dir/autopkgtest" "$dsc" "$dir"/quirlex*_*.deb -- unshare --tarball "$tarball" \
     >"$dir/autopkgtest.log" 2>&1 || status=$?
 cat "$dir/autopkgtest/summary" 2>/dev/null || tail -n 40 "$dir/autopkgtest.log"
 echo "tested in $((SECONDS - start)) s"
