@@ -18,10 +18,15 @@ source=$dir/${source/_/-}
 
 rm -rf "$source"
 tar -xf "$tarball" -C "$dir"
-# git archive would leave debian/ out (.gitattributes): its files one by one, with their mode.
+# git archive would leave debian/ out (.gitattributes): its files one by one, with the mode
+# of git's and the commit's time, as the tarball has them, whatever the umask and the clock:
+# the .debian.tar.xz is then the same for one commit.
+time=$(git log -1 --format=%ct HEAD)
 git ls-tree -r HEAD debian | while read -r mode _ object path; do
     mkdir -p "$source/$(dirname "$path")"
     git cat-file blob "$object" >"$source/$path"
-    [ "$mode" != 100755 ] || chmod 0755 "$source/$path"
+    if [ "$mode" = 100755 ]; then chmod 0755 "$source/$path"; else chmod 0644 "$source/$path"; fi
 done
+find "$source/debian" -type d -exec chmod 0755 {} +
+find "$source/debian" -exec touch --no-dereference --date="@$time" {} +
 echo "$source"
