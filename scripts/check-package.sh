@@ -23,9 +23,13 @@ echo "== the packages in $dir: umask 022, LC_ALL=C.UTF-8, TZ=UTC, with the tests
 changes=$(ls "$dir"/quirlex_*.changes)
 
 echo "== lintian $changes"
-# Information and pedantic tags and the overridden ones are shown but pass. The package's own exceptions, each
-# with its reason, are in debian/*lintian-overrides.
-lintian --fail-on error,warning --display-info --pedantic --show-overrides "$changes" || status=1
+# Information and pedantic tags and the overridden ones are shown but pass; an error or a
+# warning fails. The package's own exceptions, each with its reason, are in
+# debian/*lintian-overrides. Debian 12's lintian fails on shown overrides too, so it judges
+# nothing here: its lines do.
+report=$(lintian --fail-on none --display-info --pedantic --show-overrides "$changes") || status=1
+[ -z "$report" ] || echo "$report"
+! grep -q '^[EW]: ' <<<"$report" || status=1
 
 echo "== the release in the metainfo and in debian/changelog"
 # CMake's project version and release date against the package's.
