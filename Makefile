@@ -12,7 +12,8 @@
 #                       (default 60) on FUZZ_JOBS workers (default 1)
 #   make package        the source and binary Debian packages, built from debian/ by
 #                       dpkg-buildpackage in build-package/ (also: make deb)
-#   make dist           the orig tarball of the last commit, in build-package/
+#   make dist           the orig tarball of the release's tag (or of the last commit while
+#                       there is none), without debian/, in build-package/
 #   make check-package  the licence check, the packages built afresh, lintian, their
 #                       hardening and a second build, byte for byte
 #   make chroot-package the packages built by sbuild in a clean Debian 12 chroot, with the
@@ -111,8 +112,9 @@ bench: bench-build
 fuzz: deps
 	JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
-# The packages come from debian/ alone, built by dpkg-buildpackage in the unpacked orig
-# tarball (scripts/deb.sh); the tests run in that build unless DEB_BUILD_OPTIONS has nocheck.
+# The packages come from debian/ alone, laid beside the unpacked orig tarball and built by
+# dpkg-buildpackage (scripts/deb.sh); the tests run in that build unless DEB_BUILD_OPTIONS
+# has nocheck.
 dist: deps
 	@bash scripts/dist.sh $(PACKAGE_BUILD) $(DIST_COMMIT)
 
