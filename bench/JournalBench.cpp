@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "bench/BenchSummary.h"
-#include "game/Journal.h"
-#include "game/Statistik.h"
-#include "ui/JournalFile.h"
+#include "record/Journal.h"
+#include "record/JournalFile.h"
+#include "record/Statistik.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -3,7 +3,7 @@
 
 #include "fuzz/CodeInvariants.h"
 
-#include "game/Raetselcode.h"
+#include "puzzle/Raetselcode.h"
 #include "term/Term.h"
 
 #include <algorithm>

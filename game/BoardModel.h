@@ -54,7 +54,7 @@ public:
     // The Puzzle that receives the events; bind before the first event.
     void bind(Puzzle& puzzle) noexcept { puzzle_ = &puzzle; }
 
-    // Board
+    // BoardPicture
     float atomLeft(int i) const override { return atome_.at(i).left; }
     float atomTop(int i) const override { return atome_.at(i).top; }
     void setAtomLeft(int i, float left) override { atome_.at(i).left = left; }
@@ -78,31 +78,37 @@ public:
     float outerWidth() const override { return aussenBreite_; }
     float outerHeight() const override { return aussenHoehe_; }
     void close() override { geschlossen_ = true; }
+    void setFocusFrame(Steuerelement control) override { fokus_ = control; }
+    void showTyped(int slot, std::string_view text) override;
+    void setMErgebnisEnabled(bool enabled) override { mErgebnisEnabled_ = enabled; }
+    void setMLoesungenEnabled(bool enabled) override { mLoesungenEnabled_ = enabled; }
+    void setStellenChecked(std::int16_t stellen) override { stellen_ = stellen; }
+    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override {
+        schwierigkeit_ = schwierigkeit;
+    }
+
+    // BoardDialogs
     void messageBox(std::string_view text, std::string_view title) override;
     // Answers with the next scripted answer; throws std::logic_error when none is left,
     // so a missing answer fails a test instead of asking for ever.
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
-    void setFocusFrame(Steuerelement control) override { fokus_ = control; }
-    void beep() override { ++piepser_; }
-    void describe(Steuerelement control, const Beschreibung& beschreibung) override;
-    void announce(std::string_view text) override { ansagen_.emplace_back(text); }
-    void showTyped(int slot, std::string_view text) override;
-    void saveSettings(const Einstellungen& einstellungen) override;
-    void recordGame(const Spielbericht& bericht) override { spiele_.push_back(bericht); }
     // Answers with the next scripted choice, or closes the dialog when none is left.
     bool showStatistics(const Kennzahlen& zahlen) override;
     // Answers with the next scripted answer; throws std::logic_error when none is left.
     bool askYesNo(std::string_view text, std::string_view title) override;
-    bool resetJournal() override;
-    void setMErgebnisEnabled(bool enabled) override { mErgebnisEnabled_ = enabled; }
-    void setMLoesungenEnabled(bool enabled) override { mLoesungenEnabled_ = enabled; }
     void setClipboardText(std::string_view text) override { zwischenablage_ = text; }
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
-    void setStellenChecked(std::int16_t stellen) override { stellen_ = stellen; }
-    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override {
-        schwierigkeit_ = schwierigkeit;
-    }
+
+    // BoardSpeech
+    void beep() override { ++piepser_; }
+    void describe(Steuerelement control, const Beschreibung& beschreibung) override;
+    void announce(std::string_view text) override { ansagen_.emplace_back(text); }
+
+    // BoardStorage
+    void saveSettings(const Einstellungen& einstellungen) override;
+    void recordGame(const Spielbericht& bericht) override { spiele_.push_back(bericht); }
+    bool resetJournal() override;
 
     // The pointer, in board twips. A move is delivered to the tile holding the capture, or
     // without buttons held to the topmost tile under the pointer; press and release act at

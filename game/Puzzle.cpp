@@ -20,18 +20,23 @@ Uhr& systemUhr() {
 
 } // namespace
 
-Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
-    : Puzzle(board, zufall, std::move(autor), systemUhr()) {}
+Puzzle::Puzzle(BoardPicture& picture, BoardDialogs& dialogs, BoardSpeech& speech,
+               BoardStorage& storage, RandomSource& zufall, Autor autor, Uhr& uhr)
+    : picture_(picture), dialogs_(dialogs), speech_(speech), storage_(storage), zufall_(zufall),
+      autor_(std::move(autor)), uhr_(uhr) {}
 
 Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr)
-    : board_(board), zufall_(zufall), autor_(std::move(autor)), uhr_(uhr) {}
+    : Puzzle(board, board, board, board, zufall, std::move(autor), uhr) {}
+
+Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
+    : Puzzle(board, zufall, std::move(autor), systemUhr()) {}
 
 void Puzzle::Start(const Einstellungen& einstellungen) {
     stand_.MaxBetrag = einstellungen.MaxBetrag;
     stand_.Stellen = einstellungen.Stellen;
     stand_.schwierigkeit = einstellungen.schwierigkeit;
-    board_.setStellenChecked(stand_.Stellen);
-    board_.setSchwierigkeitChecked(stand_.schwierigkeit);
+    picture_.setStellenChecked(stand_.Stellen);
+    picture_.setSchwierigkeitChecked(stand_.schwierigkeit);
     stand_.Geloest = 0;
     stand_.Spiele = 0;
     stand_.Raetsel = Term{};
@@ -39,14 +44,14 @@ void Puzzle::Start(const Einstellungen& einstellungen) {
 }
 
 void Puzzle::AtomHeim(int atom) {
-    board_.setAtomPosition(atom, board_.markerX1(atom),
-                           board_.markerY1(atom) + layout::HeimAbstand);
+    picture_.setAtomPosition(atom, picture_.markerX1(atom),
+                             picture_.markerY1(atom) + layout::HeimAbstand);
 }
 
 void Puzzle::TestAnbieten(bool angeboten) {
     testAngeboten_ = angeboten;
-    board_.setErgebnisEnabled(angeboten);
-    board_.setMTestEnabled(angeboten);
+    picture_.setErgebnisEnabled(angeboten);
+    picture_.setMTestEnabled(angeboten);
 }
 
 std::string Puzzle::Fenstertitel() const {
@@ -64,15 +69,15 @@ void Puzzle::TitelZeigen() {
     if (tagesraetsel_) {
         titel += " – Tagesrätsel vom " + tagesraetsel_->text();
     }
-    board_.setCaption(titel);
+    picture_.setCaption(titel);
 }
 
 void Puzzle::SpielBeenden() {
     TitelZeigen();
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        board_.setAtomEnabled(i, false);
+        picture_.setAtomEnabled(i, false);
     }
-    board_.setMTippEnabled(false);
+    picture_.setMTippEnabled(false);
     TestAnbieten(false);
     laeuft_ = false;
     BerichtAnbieten();

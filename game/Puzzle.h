@@ -3,14 +3,15 @@
 
 #pragma once
 
-#include "game/Datum.h"
 #include "game/Einstellungen.h"
-#include "game/Raetselinhalt.h"
-#include "game/Schwierigkeit.h"
-#include "game/Spielbericht.h"
-#include "game/Statistik.h"
 #include "game/Steuerelement.h"
 #include "game/Tastatur.h"
+#include "puzzle/Datum.h"
+#include "puzzle/Raetselinhalt.h"
+#include "puzzle/Schwierigkeit.h"
+#include "record/Aufzeichnung.h"
+#include "record/Spielbericht.h"
+#include "record/Statistik.h"
 #include "solver/Gewinnanteil.h"
 #include "solver/Loeser.h"
 #include "term/Term.h"
@@ -25,6 +26,10 @@
 namespace quirlex {
 
 class Board;
+class BoardDialogs;
+class BoardPicture;
+class BoardSpeech;
+class BoardStorage;
 class RandomSource;
 class Uhr;
 
@@ -57,12 +62,17 @@ struct Spielstand {
 };
 
 // The whole game: its state and every routine, driven by one call per window event. It
-// sees the window only through a Board.
+// sees the window only through the parts of a board: what it draws on, the dialogs it asks
+// through, what a screen reader says, and what is kept across runs.
 class Puzzle {
 public:
-    Puzzle(Board& board, RandomSource& zufall, Autor autor);
     // With the clock that times the games and dates the journal; tests script it.
+    Puzzle(BoardPicture& picture, BoardDialogs& dialogs, BoardSpeech& speech, BoardStorage& storage,
+           RandomSource& zufall, Autor autor, Uhr& uhr);
+    // Every part from one board, as the window and the board model are.
     Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr);
+    // With the system clock.
+    Puzzle(Board& board, RandomSource& zufall, Autor autor);
 
     // Start-up: the settings, as remembered or the defaults, then the first game. Call
     // once, before the window is first shown. The settings are valid values (see
@@ -183,7 +193,10 @@ private:
     // A typed key that no tile on the rack takes.
     void Ablehnen(std::string_view getippt);
 
-    Board& board_;
+    BoardPicture& picture_;
+    BoardDialogs& dialogs_;
+    BoardSpeech& speech_;
+    BoardStorage& storage_;
     RandomSource& zufall_;
     Autor autor_;
     Spielstand stand_;
@@ -219,15 +232,10 @@ private:
 
     // The journal of the current game and of those before (PuzzleJournal.cpp).
     Uhr& uhr_;
-    Statistik statistik_;
-    // The games of this run until the earlier ones are loaded, which they then join.
-    std::vector<Spielbericht> sitzung_;
-    bool geladen_ = false;
+    Aufzeichnung aufzeichnung_;
     std::int64_t beginn_ = 0;       // the clock's seconds at the deal
     int tipps_ = 0;                 // hints taken in the current game
     std::optional<Reihe> gewonnen_; // the row that won the last game
-    // The date of the daily puzzle whose result "Ergebnis kopieren" shares.
-    std::optional<std::chrono::year_month_day> ergebnisTag_;
 };
 
 } // namespace quirlex

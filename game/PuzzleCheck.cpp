@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardDialogs.h"
+#include "game/BoardPicture.h"
 #include "game/Fehlversuch.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
@@ -21,30 +22,30 @@ void Puzzle::TermTesten() {
     }
     std::string text;
     for (const std::int16_t atom : stand_.Belegung) {
-        text += board_.atomCaption(atom);
+        text += picture_.atomCaption(atom);
     }
     Term versuch;
     versuch.STerm(text);
 
     if (!versuch.IstGueltig()) {
-        board_.messageBox(
+        dialogs_.messageBox(
             fehlversuchMeldung("Der Term ist nicht gültig!", versuch, stand_.Versuche + 1), Titel);
     } else if (gleicherWert(versuch, stand_.Raetsel)) {
-        board_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
+        dialogs_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
         ++stand_.Geloest;
         ++stand_.Spiele;
         SpielBerichten(Ausgang::Geloest);
         SpielBeenden();
         return;
     } else {
-        board_.messageBox(fehlversuchMeldung("Leider ist der eingegebene Term nicht richtig.",
-                                             versuch, stand_.Versuche + 1),
-                          Titel);
+        dialogs_.messageBox(fehlversuchMeldung("Leider ist der eingegebene Term nicht richtig.",
+                                               versuch, stand_.Versuche + 1),
+                            Titel);
     }
 
     ++stand_.Versuche;
     if (stand_.Versuche >= VersucheProSpiel) {
-        board_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
+        dialogs_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
         LoesungZeigen();
         ++stand_.Spiele;
         SpielBerichten(Ausgang::Gezeigt);
@@ -56,7 +57,7 @@ void Puzzle::TermTesten() {
 // the row reads as the puzzle's term.
 void Puzzle::LoesungZeigen() {
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
-        board_.setAtomCaption(stand_.Belegung[s], inhalt_.teile[s]);
+        picture_.setAtomCaption(stand_.Belegung[s], inhalt_.teile[s]);
     }
     LoesungAnsagen();
 }

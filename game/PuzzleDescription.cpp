@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardPicture.h"
+#include "game/BoardSpeech.h"
 #include "game/Gesprochen.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
@@ -41,27 +42,27 @@ Steuerelement Puzzle::fokusElement() const {
 
 void Puzzle::BoardBeschreiben() {
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        const std::string teil = board_.atomCaption(i);
+        const std::string teil = picture_.atomCaption(i);
         const int slot = stand_.Platz[i];
-        board_.describe(
+        speech_.describe(
             {Steuerelement::Art::Atom, i},
             {kaertchen(teil) + (slot < 0 ? ", im Regal" : ", in " + feldName(slot)), teil, ""});
     }
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
         const int atom = stand_.Belegung[s];
-        const std::string teil = atom >= 0 ? board_.atomCaption(atom) : "";
-        board_.describe({Steuerelement::Art::Btom, s},
-                        {feldName(s) + (atom < 0 ? ", leer" : ", " + kaertchen(teil)), teil, ""});
+        const std::string teil = atom >= 0 ? picture_.atomCaption(atom) : "";
+        speech_.describe({Steuerelement::Art::Btom, s},
+                         {feldName(s) + (atom < 0 ? ", leer" : ", " + kaertchen(teil)), teil, ""});
     }
     // The target is a label to screen readers, and they read no description of a label:
     // its name says that the test is offered, the description how.
-    board_.describe(
+    speech_.describe(
         {Steuerelement::Art::Ergebnis, 0},
         {"Zielwert " + gesprochen(ziel_) + (testAngeboten_ ? ", Term testen möglich" : ""), ziel_,
          testAngeboten_ ? "Enter testet den Term" : ""});
     AenderungenAnsagen();
     FokusRichten();
-    board_.setFocusFrame(fokusElement());
+    picture_.setFocusFrame(fokusElement());
 }
 
 // Tiles that went into a slot or home, the row filled, a piece begun by typing: each once,
@@ -69,19 +70,19 @@ void Puzzle::BoardBeschreiben() {
 void Puzzle::AenderungenAnsagen() {
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         if (const int slot = stand_.Platz[i]; slot != angesagtePlaetze_[i]) {
-            board_.announce(kaertchen(board_.atomCaption(i)) +
-                            (slot < 0 ? " zurück im Regal" : " in " + feldName(slot)));
+            speech_.announce(kaertchen(picture_.atomCaption(i)) +
+                             (slot < 0 ? " zurück im Regal" : " in " + feldName(slot)));
         }
     }
     angesagtePlaetze_ = stand_.Platz;
     if (testAngeboten_ && !angesagtesAngebot_) {
-        board_.announce("Reihe voll, Term testen möglich");
+        speech_.announce("Reihe voll, Term testen möglich");
     }
     angesagtesAngebot_ = testAngeboten_;
 
-    board_.showTyped(ersterFreierSlot(), getippt_);
+    picture_.showTyped(ersterFreierSlot(), getippt_);
     if (!getippt_.empty() && getippt_ != angesagtGetippt_) {
-        board_.announce("Getippt: " + gesprochen(getippt_));
+        speech_.announce("Getippt: " + gesprochen(getippt_));
     }
     angesagtGetippt_ = getippt_;
 }
@@ -91,7 +92,7 @@ void Puzzle::NeuesRaetselAnsagen() {
     angesagtePlaetze_.fill(-1);
     angesagtesAngebot_ = false;
     angesagtGetippt_.clear();
-    board_.announce("Neues Rätsel, Zielwert " + gesprochen(ziel_));
+    speech_.announce("Neues Rätsel, Zielwert " + gesprochen(ziel_));
 }
 
 // The row as the tiles now show it, piece by piece.
@@ -99,17 +100,17 @@ void Puzzle::LoesungAnsagen() {
     std::string text = "Lösung:";
     for (const std::int16_t atom : stand_.Belegung) {
         text += ' ';
-        text += gesprochen(board_.atomCaption(atom));
+        text += gesprochen(picture_.atomCaption(atom));
     }
-    board_.announce(text);
+    speech_.announce(text);
 }
 
 void Puzzle::Ablehnen(std::string_view getippt) {
-    board_.beep();
+    speech_.beep();
     // Only the first byte of a character beyond ASCII arrives here.
     const bool ascii = std::ranges::none_of(
         getippt, [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
-    board_.announce("Kein Kärtchen für " + (ascii ? gesprochen(getippt) : "dieses Zeichen"));
+    speech_.announce("Kein Kärtchen für " + (ascii ? gesprochen(getippt) : "dieses Zeichen"));
 }
 
 } // namespace quirlex

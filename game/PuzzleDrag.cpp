@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardPicture.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 
@@ -28,7 +28,7 @@ void Puzzle::AtomMouseDown(int atom, MouseButton, int, float x, float y) {
     stand_.ZiehAtom = static_cast<std::int16_t>(atom);
     stand_.StartX = x;
     stand_.StartY = y;
-    board_.raiseAtom(atom);
+    picture_.raiseAtom(atom);
     LandungZeigen();
 }
 
@@ -37,8 +37,8 @@ void Puzzle::AtomMouseMove(int atom, MouseButton, int, float x, float y) {
         return;
     }
     // The grab point stays under the pointer; no limit, the tile may leave the window.
-    board_.setAtomPosition(atom, board_.atomLeft(atom) + x - stand_.StartX,
-                           board_.atomTop(atom) + y - stand_.StartY);
+    picture_.setAtomPosition(atom, picture_.atomLeft(atom) + x - stand_.StartX,
+                             picture_.atomTop(atom) + y - stand_.StartY);
     LandungZeigen();
 }
 
@@ -57,15 +57,15 @@ void Puzzle::AtomMouseUp(int, MouseButton, int, float, float) {
 // than the window's diagonal, slot 0 is the candidate. The tile lands only in a winning
 // slot that is empty, its own included: a tile let go on its own slot goes home.
 int Puzzle::Landeplatz(int t) const {
-    const float x = board_.atomLeft(t);
-    const float y = board_.atomTop(t);
+    const float x = picture_.atomLeft(t);
+    const float y = picture_.atomTop(t);
 
-    const double hoehe = board_.outerHeight();
-    const double breite = board_.outerWidth();
+    const double hoehe = picture_.outerHeight();
+    const double breite = picture_.outerWidth();
     float best = static_cast<float>(hoehe * hoehe + breite * breite);
     int slot = 0;
     for (int s = 0; s < layout::AtomAnzahl; ++s) {
-        const float d = quadratAbstand(board_.slotLeft(s), board_.slotTop(s), x, y);
+        const float d = quadratAbstand(picture_.slotLeft(s), picture_.slotTop(s), x, y);
         if (d < best) {
             best = d;
             slot = s;
@@ -73,7 +73,7 @@ int Puzzle::Landeplatz(int t) const {
     }
     // Marker 11 only closes the rack; it takes no part.
     for (int m = 0; m < layout::AtomAnzahl; ++m) {
-        if (quadratAbstand(board_.markerX1(m), board_.markerY1(m), x, y) < best) {
+        if (quadratAbstand(picture_.markerX1(m), picture_.markerY1(m), x, y) < best) {
             return -1;
         }
     }
@@ -93,7 +93,7 @@ void Puzzle::Ablegen(int t) {
     if (slot >= 0) {
         belegung[slot] = static_cast<std::int16_t>(t);
         platz[t] = static_cast<std::int16_t>(slot);
-        board_.setAtomPosition(t, board_.slotLeft(slot), board_.slotTop(slot));
+        picture_.setAtomPosition(t, picture_.slotLeft(slot), picture_.slotTop(slot));
     } else {
         platz[t] = -1;
         AtomHeim(t);
@@ -110,11 +110,11 @@ void Puzzle::LandungZeigen() {
     }
     landung_ = platz;
     if (platz == KeineLandung) {
-        board_.hideLanding();
+        picture_.hideLanding();
     } else if (platz == -1) {
-        board_.showLanding(board_.markerX1(t), board_.markerY1(t) + layout::HeimAbstand);
+        picture_.showLanding(picture_.markerX1(t), picture_.markerY1(t) + layout::HeimAbstand);
     } else {
-        board_.showLanding(board_.slotLeft(platz), board_.slotTop(platz));
+        picture_.showLanding(picture_.slotLeft(platz), picture_.slotTop(platz));
     }
 }
 

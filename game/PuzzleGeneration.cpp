@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardPicture.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
-#include "game/Raetselmacher.h"
-#include "game/Tagesraetsel.h"
+#include "puzzle/Raetselmacher.h"
+#include "puzzle/Tagesraetsel.h"
 #include "runtime/Uhr.h"
 #include "term/GleicherWert.h"
 
@@ -42,9 +42,9 @@ void Puzzle::Spielen(Raetselinhalt inhalt, const std::optional<Datum>& tagesraet
     laeuft_ = true;
     getippt_.clear();
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        board_.setAtomEnabled(i, true);
+        picture_.setAtomEnabled(i, true);
     }
-    board_.setMTippEnabled(true);
+    picture_.setMTippEnabled(true);
     TestAnbieten(false);
     loesungen_.reset();
     inhalt_ = std::move(inhalt);
@@ -54,9 +54,9 @@ void Puzzle::Spielen(Raetselinhalt inhalt, const std::optional<Datum>& tagesraet
         AtomHeim(i);
     }
     ziel_ = wertText(stand_.Raetsel);
-    board_.setErgebnisCaption(ziel_);
+    picture_.setErgebnisCaption(ziel_);
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        board_.setAtomCaption(i, inhalt_.beschriftung[i]);
+        picture_.setAtomCaption(i, inhalt_.beschriftung[i]);
     }
     // The caption names a daily puzzle, and forgets it with the next game.
     const bool tagWechselt = tagesraetsel_ || tagesraetsel;

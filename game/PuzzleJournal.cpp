@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
-#include "game/Ergebnistext.h"
+#include "game/BoardDialogs.h"
+#include "game/BoardPicture.h"
+#include "game/BoardStorage.h"
 #include "game/Layout.h"
 #include "game/Loesungsliste.h"
 #include "game/Puzzle.h"
@@ -18,7 +19,7 @@ void Puzzle::SpielBerichten(Ausgang ausgang) {
     if (ausgang == Ausgang::Geloest) {
         Reihe reihe;
         for (int s = 0; s < layout::AtomAnzahl; ++s) {
-            reihe[s] = board_.atomCaption(stand_.Belegung[s]);
+            reihe[s] = picture_.atomCaption(stand_.Belegung[s]);
         }
         gewonnen_ = std::move(reihe);
     }
@@ -31,64 +32,44 @@ void Puzzle::SpielBerichten(Ausgang ausgang) {
                                // The winning test counts, and a shown solution follows the third.
                                ausgang == Ausgang::Geloest ? stand_.Versuche + 1 : stand_.Versuche,
                                tipps_, std::max<std::int64_t>(0, uhr_.sekunden() - beginn_)};
-    statistik_.hinzufuegen(bericht);
-    if (!geladen_) {
-        sitzung_.push_back(bericht);
-    }
-    if (tag) {
-        ergebnisTag_ = tag;
-    }
-    board_.recordGame(bericht);
+    aufzeichnung_.hinzufuegen(bericht);
+    storage_.recordGame(bericht);
 }
 
 void Puzzle::StatistikLaden(Statistik frueher) {
-    for (const Spielbericht& bericht : sitzung_) {
-        frueher.hinzufuegen(bericht);
-    }
-    statistik_ = std::move(frueher);
-    sitzung_.clear();
-    geladen_ = true;
-    // Today's daily puzzle, ended in an earlier run, can be shared.
-    if (const auto heute = uhr_.ortszeit().datum;
-        !ergebnisTag_ && statistik_.tagesergebnis(heute)) {
-        ergebnisTag_ = heute;
-    }
+    aufzeichnung_.laden(std::move(frueher), uhr_.ortszeit().datum);
     BerichtAnbieten();
 }
 
 void Puzzle::BerichtAnbieten() {
-    board_.setMErgebnisEnabled(ergebnisTag_.has_value());
-    board_.setMLoesungenEnabled(!laeuft_);
+    picture_.setMErgebnisEnabled(aufzeichnung_.ergebnisTeilbar());
+    picture_.setMLoesungenEnabled(!laeuft_);
 }
 
 // The dialog closes for the question and opens again with the figures that follow.
 void Puzzle::MStatistik() {
-    while (board_.showStatistics(statistik_.kennzahlen(uhr_.ortszeit().datum))) {
-        if (!board_.askYesNo("Soll die Statistik wirklich zurückgesetzt werden? Die bisherigen "
-                             "Spiele bleiben in einer umbenannten Datei erhalten.",
-                             "Statistik")) {
+    while (dialogs_.showStatistics(aufzeichnung_.statistik().kennzahlen(uhr_.ortszeit().datum))) {
+        if (!dialogs_.askYesNo("Soll die Statistik wirklich zurückgesetzt werden? Die bisherigen "
+                               "Spiele bleiben in einer umbenannten Datei erhalten.",
+                               "Statistik")) {
             continue;
         }
-        if (!board_.resetJournal()) {
-            board_.messageBox("Die Statistik konnte nicht zurückgesetzt werden.", "Statistik");
+        if (!storage_.resetJournal()) {
+            dialogs_.messageBox("Die Statistik konnte nicht zurückgesetzt werden.", "Statistik");
             continue;
         }
-        statistik_ = Statistik{};
-        ergebnisTag_.reset();
+        aufzeichnung_.zuruecksetzen();
         BerichtAnbieten();
     }
 }
 
 void Puzzle::MErgebnisKopieren() {
-    const std::optional<Tagesergebnis> ergebnis =
-        ergebnisTag_ ? statistik_.tagesergebnis(*ergebnisTag_) : std::nullopt;
-    if (!ergebnis) {
+    const std::optional<std::string> text = aufzeichnung_.ergebnis();
+    if (!text) {
         return;
     }
-    const std::string text =
-        ergebnisText(*ergebnisTag_, *ergebnis, statistik_.tagesSerieBis(*ergebnisTag_));
-    board_.setClipboardText(text);
-    board_.messageBox("Das Ergebnis ist in der Zwischenablage:\n" + text, Titel);
+    dialogs_.setClipboardText(*text);
+    dialogs_.messageBox("Das Ergebnis ist in der Zwischenablage:\n" + *text, Titel);
 }
 
 void Puzzle::MLoesungen() {
@@ -100,8 +81,8 @@ void Puzzle::MLoesungen() {
     }
     Reihe raetsel;
     std::copy(inhalt_.teile.begin(), inhalt_.teile.end(), raetsel.begin());
-    board_.showSolutions(loesungenTitel(loesungen_->size()),
-                         loesungszeilen(*loesungen_, raetsel, gewonnen_));
+    dialogs_.showSolutions(loesungenTitel(loesungen_->size()),
+                           loesungszeilen(*loesungen_, raetsel, gewonnen_));
 }
 
 } // namespace quirlex

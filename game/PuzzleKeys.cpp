@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardPicture.h"
+#include "game/BoardSpeech.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 
@@ -77,7 +78,7 @@ void Puzzle::TasteDruecken(Taste taste) {
         } else if (const int atom = letztesReihenAtom(); atom >= 0 && laeuft_) {
             Heimschicken(atom);
         } else {
-            board_.beep();
+            speech_.beep();
         }
         break;
     }
@@ -132,7 +133,7 @@ int Puzzle::regalAtom(std::string_view caption, bool ganz) const {
         if (stand_.Platz[i] != -1) {
             continue;
         }
-        const std::string text = board_.atomCaption(i);
+        const std::string text = picture_.atomCaption(i);
         if (ganz ? text == caption : text.starts_with(caption)) {
             return i;
         }
@@ -143,8 +144,8 @@ int Puzzle::regalAtom(std::string_view caption, bool ganz) const {
 // Whether a rack tile shows exactly `caption` and none shows a longer text beginning with it.
 bool Puzzle::nurGanz(std::string_view caption) const {
     for (int i = 0; i < Anzahl; ++i) {
-        if (stand_.Platz[i] == -1 && board_.atomCaption(i).size() > caption.size() &&
-            board_.atomCaption(i).starts_with(caption)) {
+        if (stand_.Platz[i] == -1 && picture_.atomCaption(i).size() > caption.size() &&
+            picture_.atomCaption(i).starts_with(caption)) {
             return false;
         }
     }
@@ -174,7 +175,7 @@ void Puzzle::Betaetigen() {
         }
         break;
     }
-    board_.beep();
+    speech_.beep();
 }
 
 // A key moves a tile the way the mouse does: grabbed at its top left corner, carried until
@@ -182,15 +183,15 @@ void Puzzle::Betaetigen() {
 // ends exactly as a drag there would leave it, test availability included.
 void Puzzle::Tragen(int atom, float left, float top) {
     AtomMouseDown(atom, MouseButton::Left, KeinModifier, 0, 0);
-    AtomMouseMove(atom, MouseButton::Left, KeinModifier, left - board_.atomLeft(atom),
-                  top - board_.atomTop(atom));
+    AtomMouseMove(atom, MouseButton::Left, KeinModifier, left - picture_.atomLeft(atom),
+                  top - picture_.atomTop(atom));
     AtomMouseUp(atom, MouseButton::Left, KeinModifier, 0, 0);
 }
 
 // Precondition: `atom` lies on the rack, so a slot is free.
 void Puzzle::InFreienSlot(int atom) {
     const int s = ersterFreierSlot();
-    Tragen(atom, board_.slotLeft(s), board_.slotTop(s));
+    Tragen(atom, picture_.slotLeft(s), picture_.slotTop(s));
 }
 
 // The leftmost empty slot, where a key puts the next tile; the last slot for a full row.
@@ -204,7 +205,7 @@ int Puzzle::ersterFreierSlot() const {
 
 // As a click: let go where it lies, in its own slot, which counts as taken.
 void Puzzle::Heimschicken(int atom) {
-    Tragen(atom, board_.atomLeft(atom), board_.atomTop(atom));
+    Tragen(atom, picture_.atomLeft(atom), picture_.atomTop(atom));
 }
 
 // The tile in the rightmost filled slot, or -1.

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/Antwort.h"
-#include "game/Board.h"
+#include "game/BoardDialogs.h"
+#include "game/BoardPicture.h"
+#include "game/BoardStorage.h"
 #include "game/Puzzle.h"
 #include "runtime/NumberText.h"
 
@@ -24,7 +26,7 @@ void Puzzle::MTest() {
 // keeps the current value.
 void Puzzle::MMax() {
     for (;;) {
-        const std::optional<std::string> antwort = board_.inputBox(
+        const std::optional<std::string> antwort = dialogs_.inputBox(
             "Gebe den maximalen Betrag der Zahlen ein", Titel, singleText(stand_.MaxBetrag));
         if (!antwort) {
             return;
@@ -39,20 +41,20 @@ void Puzzle::MMax() {
 
 void Puzzle::M0() {
     stand_.Stellen = 0;
-    board_.setStellenChecked(0);
+    picture_.setStellenChecked(0);
     EinstellungenMerken();
     NeuesSpiel();
 }
 
 void Puzzle::M1() {
     stand_.Stellen = 1;
-    board_.setStellenChecked(1);
+    picture_.setStellenChecked(1);
     EinstellungenMerken();
     NeuesSpiel();
 }
 
 void Puzzle::EinstellungenMerken() {
-    board_.saveSettings(Einstellungen{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit});
+    storage_.saveSettings(Einstellungen{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit});
 }
 
 void Puzzle::MTipp() {
@@ -60,12 +62,12 @@ void Puzzle::MTipp() {
 }
 
 void Puzzle::MInfo() {
-    board_.messageBox("Quirlex Ver. 1.0. Autor: " + autor_.name + ". Email: " + autor_.email + ".",
-                      Titel);
+    dialogs_.messageBox(
+        "Quirlex Ver. 1.0. Autor: " + autor_.name + ". Email: " + autor_.email + ".", Titel);
 }
 
 void Puzzle::MEnde() {
-    board_.close();
+    picture_.close();
 }
 
 } // namespace quirlex

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardDialogs.h"
+#include "game/BoardPicture.h"
 #include "game/Puzzle.h"
-#include "game/Raetselcode.h"
+#include "puzzle/Raetselcode.h"
 
 #include <optional>
 #include <string>
@@ -17,12 +18,12 @@ std::string Puzzle::Raetselcode() const {
 
 void Puzzle::MRaetselcodeKopieren() {
     const std::string code = Raetselcode();
-    board_.setClipboardText(code);
-    board_.messageBox("Der Rätselcode dieses Rätsels liegt jetzt in der Zwischenablage:\n\n" +
-                          code +
-                          "\n\nMit „Rätselcode eingeben…“ lässt sich das Rätsel genau "
-                          "so wieder spielen, auch auf einem anderen Rechner.",
-                      Titel);
+    dialogs_.setClipboardText(code);
+    dialogs_.messageBox("Der Rätselcode dieses Rätsels liegt jetzt in der Zwischenablage:\n\n" +
+                            code +
+                            "\n\nMit „Rätselcode eingeben…“ lässt sich das Rätsel genau "
+                            "so wieder spielen, auch auf einem anderen Rechner.",
+                        Titel);
 }
 
 // Asks until the text is a code: a code that cannot be read is answered with the reason and
@@ -31,7 +32,7 @@ void Puzzle::MRaetselcodeEingeben() {
     std::string vorgabe;
     for (;;) {
         const std::optional<std::string> antwort =
-            board_.inputBox("Gib den Rätselcode ein:", Titel, vorgabe);
+            dialogs_.inputBox("Gib den Rätselcode ein:", Titel, vorgabe);
         if (!antwort) {
             return;
         }
@@ -40,7 +41,7 @@ void Puzzle::MRaetselcodeEingeben() {
             RaetselSpielen(*lesung.inhalt);
             return;
         }
-        board_.messageBox(lesung.fehler, Titel);
+        dialogs_.messageBox(lesung.fehler, Titel);
         vorgabe = *antwort;
     }
 }
@@ -51,7 +52,7 @@ void Puzzle::MTagesraetsel(const Datum& heute) {
 
 void Puzzle::MSchwierigkeit(Schwierigkeit schwierigkeit) {
     stand_.schwierigkeit = schwierigkeit;
-    board_.setSchwierigkeitChecked(schwierigkeit);
+    picture_.setSchwierigkeitChecked(schwierigkeit);
     EinstellungenMerken();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Board.h"
+#include "game/BoardPicture.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 #include "solver/Loeser.h"
@@ -25,7 +25,7 @@ void Puzzle::Tipp() {
     }
     std::array<std::string, layout::AtomAnzahl> beschriftung;
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        beschriftung[i] = board_.atomCaption(i);
+        beschriftung[i] = picture_.atomCaption(i);
     }
     const std::optional<TippZug> zug = TippWaehlen(stand_.Belegung, beschriftung, *loesungen_);
     if (!zug) {
@@ -33,7 +33,7 @@ void Puzzle::Tipp() {
     }
     ++tipps_;
     if (zug->slot >= 0) {
-        Tragen(zug->atom, board_.slotLeft(zug->slot), board_.slotTop(zug->slot));
+        Tragen(zug->atom, picture_.slotLeft(zug->slot), picture_.slotTop(zug->slot));
     } else {
         Heimschicken(zug->atom);
     }

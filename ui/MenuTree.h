@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/Schwierigkeit.h"
+#include "puzzle/Schwierigkeit.h"
 
 #include <array>
 #include <span>

@@ -5,7 +5,7 @@
 
 #include "game/Board.h"
 #include "game/Puzzle.h"
-#include "ui/JournalFile.h"
+#include "record/JournalFile.h"
 #include "ui/MenuTree.h"
 #include "ui/Settings.h"
 
@@ -35,6 +35,7 @@ public:
 
     const Puzzle& puzzle() const noexcept { return puzzle_; }
 
+    // BoardPicture
     float atomLeft(int i) const override;
     float atomTop(int i) const override;
     void setAtomLeft(int i, float left) override;
@@ -46,43 +47,43 @@ public:
     void raiseAtom(int i) override;
     void showLanding(float left, float top) override;
     void hideLanding() override;
-
     float slotLeft(int j) const override;
     float slotTop(int j) const override;
     float markerX1(int k) const override;
     float markerY1(int k) const override;
-
     void setErgebnisCaption(std::string_view caption) override;
     void setErgebnisEnabled(bool enabled) override;
     void setMTestEnabled(bool enabled) override;
     void setMTippEnabled(bool enabled) override;
-
     void setCaption(std::string_view caption) override;
     float outerWidth() const override;
     float outerHeight() const override;
     void close() override;
+    void setFocusFrame(Steuerelement control) override;
+    void showTyped(int slot, std::string_view text) override;
+    void setStellenChecked(std::int16_t stellen) override;
+    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override;
+    void setMErgebnisEnabled(bool enabled) override;
+    void setMLoesungenEnabled(bool enabled) override;
 
+    // BoardDialogs
     void messageBox(std::string_view text, std::string_view title) override;
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
+    void setClipboardText(std::string_view text) override;
+    bool showStatistics(const Kennzahlen& zahlen) override;
+    bool askYesNo(std::string_view text, std::string_view title) override;
+    void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
-    void setFocusFrame(Steuerelement control) override;
+    // BoardSpeech
     void beep() override;
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void announce(std::string_view text) override;
-    void showTyped(int slot, std::string_view text) override;
-    void saveSettings(const Einstellungen& einstellungen) override;
-    void setClipboardText(std::string_view text) override;
-    void setStellenChecked(std::int16_t stellen) override;
-    void setSchwierigkeitChecked(Schwierigkeit schwierigkeit) override;
 
+    // BoardStorage
+    void saveSettings(const Einstellungen& einstellungen) override;
     void recordGame(const Spielbericht& bericht) override;
-    bool showStatistics(const Kennzahlen& zahlen) override;
-    bool askYesNo(std::string_view text, std::string_view title) override;
     bool resetJournal() override;
-    void setMErgebnisEnabled(bool enabled) override;
-    void setMLoesungenEnabled(bool enabled) override;
-    void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
 private:
     void bindTiles();

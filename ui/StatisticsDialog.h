@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "game/Statistik.h"
+#include "record/Statistik.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 // compares the median wall times. Exits with 1 when the journal adds more than 20 ms.
 // Usage: startup_journal ROUNDS PROGRAM
 #include "RunOnce.h"
-#include "game/Journal.h"
+#include "record/Journal.h"
 
 #include <chrono>
 #include <cstdio>

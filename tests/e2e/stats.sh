@@ -14,13 +14,14 @@ source "$(dirname "$0")/board.sh"
 # A session bus and the accessibility bus on it; Qt then gives its widgets to AT-SPI.
 bus_dir=$(mktemp -d)
 trap 'cleanup; rm -rf "$bus_dir"' EXIT
-# The accessibility bus's socket goes there too, not to ~/.cache/at-spi, which another run
-# of the same user shares and removes when it ends.
-export XDG_RUNTIME_DIR=$bus_dir
 dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$bus_dir/address" 4>"$bus_dir/pid" 2>/dev/null
 export DBUS_SESSION_BUS_ADDRESS
 DBUS_SESSION_BUS_ADDRESS=$(cat "$bus_dir/address")
 pids+=("$(cat "$bus_dir/pid")")
+# The accessibility bus's socket in a folder of this run: without XDG_RUNTIME_DIR it would
+# go to ~/.cache/at-spi, which another run of the same user may remove meanwhile.
+export XDG_RUNTIME_DIR="$bus_dir/run"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 pids+=($!)
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

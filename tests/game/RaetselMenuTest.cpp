@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameFixture.h"
-#include "game/Raetselcode.h"
+#include "puzzle/Raetselcode.h"
 
 #include <gtest/gtest.h>
 #include <string>

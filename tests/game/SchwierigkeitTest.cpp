@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Schwierigkeit.h"
+#include "puzzle/Schwierigkeit.h"
 
 #include "GameFixture.h"
-#include "game/Raetselmacher.h"
-#include "game/Tagesraetsel.h"
+#include "puzzle/Raetselmacher.h"
+#include "puzzle/Tagesraetsel.h"
 #include "solver/Loeser.h"
 
 #include <array>

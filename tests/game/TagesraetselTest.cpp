@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/Tagesraetsel.h"
+#include "puzzle/Tagesraetsel.h"
 
 #include "GameFixture.h"
-#include "game/Raetselcode.h"
-#include "game/Schwierigkeit.h"
+#include "puzzle/Raetselcode.h"
+#include "puzzle/Schwierigkeit.h"
 #include "solver/Loeser.h"
 #include "term/Term.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "WindowFixture.h"
-#include "ui/JournalFile.h"
+#include "record/JournalFile.h"
 #include "ui/SolutionsDialog.h"
 #include "ui/StatisticsDialog.h"
 

@@ -3,8 +3,8 @@
 
 #include "ModalAnswerer.h"
 #include "WindowFixture.h"
-#include "game/Raetselcode.h"
-#include "game/Tagesraetsel.h"
+#include "puzzle/Raetselcode.h"
+#include "puzzle/Tagesraetsel.h"
 
 #include <QAction>
 #include <QClipboard>

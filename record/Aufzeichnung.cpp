@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Quirlex developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "record/Aufzeichnung.h"
+
+#include "record/Ergebnistext.h"
+
+#include <utility>
+
+namespace quirlex {
+
+void Aufzeichnung::hinzufuegen(const Spielbericht& bericht) {
+    statistik_.hinzufuegen(bericht);
+    if (!geladen_) {
+        sitzung_.push_back(bericht);
+    }
+    if (bericht.tag) {
+        ergebnisTag_ = bericht.tag;
+    }
+}
+
+void Aufzeichnung::laden(Statistik frueher, std::chrono::year_month_day heute) {
+    for (const Spielbericht& bericht : sitzung_) {
+        frueher.hinzufuegen(bericht);
+    }
+    statistik_ = std::move(frueher);
+    sitzung_.clear();
+    geladen_ = true;
+    if (!ergebnisTag_ && statistik_.tagesergebnis(heute)) {
+        ergebnisTag_ = heute;
+    }
+}
+
+void Aufzeichnung::zuruecksetzen() {
+    statistik_ = Statistik{};
+    ergebnisTag_.reset();
+}
+
+bool Aufzeichnung::ergebnisTeilbar() const {
+    return ergebnisTag_.has_value();
+}
+
+std::optional<std::string> Aufzeichnung::ergebnis() const {
+    if (!ergebnisTag_) {
+        return std::nullopt;
+    }
+    const std::optional<Tagesergebnis> tagesergebnis = statistik_.tagesergebnis(*ergebnisTag_);
+    if (!tagesergebnis) {
+        return std::nullopt;
+    }
+    return ergebnisText(*ergebnisTag_, *tagesergebnis, statistik_.tagesSerieBis(*ergebnisTag_));
+}
+
+} // namespace quirlex
