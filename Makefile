@@ -5,8 +5,8 @@
 #   make run            build the game alone and start it
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
-#   make test-orca      a short game by keys under the Orca screen reader, checked by what
-#                       Orca says
+#   make test-orca      a short game by keys under the Orca screen reader, with every window
+#                       around the board, checked by what Orca says
 #   make bench          the benchmarks
 #   make fuzz           the two term fuzzers and the code fuzzer, each for FUZZ_SECONDS
 #                       (default 60) on FUZZ_JOBS workers (default 1)

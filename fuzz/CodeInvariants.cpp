@@ -13,11 +13,13 @@ namespace quirlex {
 namespace {
 
 // The symbols a text stands for, as the reading takes them: no spaces or hyphens, upper
-// case, O for 0 and I, L for 1.
+// case, O for 0 and I, L for 1. A character beyond ASCII is never a symbol: in a text read
+// as a code, it can only be a dash or a space.
 std::string symboleVon(std::string_view text) {
     std::string symbole;
     for (const char roh : text) {
-        if (roh == ' ' || roh == '-' || roh == '\t' || roh == '\n' || roh == '\r') {
+        if (roh == ' ' || roh == '-' || (roh >= '\t' && roh <= '\r') ||
+            (static_cast<unsigned char>(roh) & 0x80) != 0) {
             continue;
         }
         char c = roh >= 'a' && roh <= 'z' ? static_cast<char>(roh - 'a' + 'A') : roh;

@@ -18,14 +18,20 @@ class BoardDialogs {
 public:
     virtual ~BoardDialogs() = default;
 
-    // Modal: the text, the title, one "OK" button, no icon. Returns when closed.
-    virtual void messageBox(std::string_view text, std::string_view title) = 0;
+    // Modal: the text, the title, one "OK" button, no icon. Returns when closed. A screen
+    // reader reads `vorgelesen` instead of the text, unless it is empty: the text with its
+    // codes spelled and its dates in words.
+    virtual void messageBox(std::string_view text, std::string_view title,
+                            std::string_view vorgelesen) = 0;
+    // A box that reads as it shows.
+    void messageBox(std::string_view text, std::string_view title) { messageBox(text, title, {}); }
     // Modal: the text entered, or nothing when cancelled or closed.
     virtual std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                                 std::string_view defaultText) = 0;
     // Modal: the statistics, with a way to reset them. True when the player chose
-    // "Zurücksetzen", false when the dialog was closed.
-    virtual bool showStatistics(const Kennzahlen& zahlen) = 0;
+    // "Zurücksetzen", false when the dialog was closed. `nachFrage`: it opens again after
+    // the question of "Zurücksetzen", with the focus back on that button.
+    virtual bool showStatistics(const Kennzahlen& zahlen, bool nachFrage) = 0;
     // Modal: the text, the title, the buttons "Ja" and "Nein". True for "Ja".
     virtual bool askYesNo(std::string_view text, std::string_view title) = 0;
     // The text on the clipboard.

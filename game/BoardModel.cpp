@@ -72,8 +72,10 @@ void BoardModel::setCaption(std::string_view caption) {
     caption_ = caption;
 }
 
-void BoardModel::messageBox(std::string_view text, std::string_view title) {
+void BoardModel::messageBox(std::string_view text, std::string_view title,
+                            std::string_view vorgelesen) {
     meldungen_.push_back({std::string(text), std::string(title)});
+    vorgelesen_.emplace_back(vorgelesen);
 }
 
 std::optional<std::string> BoardModel::inputBox(std::string_view prompt, std::string_view title,
@@ -117,8 +119,9 @@ void BoardModel::saveSettings(const Einstellungen& einstellungen) {
     gespeichert_.push_back(einstellungen);
 }
 
-bool BoardModel::showStatistics(const Kennzahlen& zahlen) {
+bool BoardModel::showStatistics(const Kennzahlen& zahlen, bool nachFrage) {
     statistiken_.push_back(zahlen);
+    nachFragen_.push_back(nachFrage);
     if (statistikAntworten_.empty()) {
         return false;
     }

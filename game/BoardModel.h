@@ -88,13 +88,15 @@ public:
     }
 
     // BoardDialogs
-    void messageBox(std::string_view text, std::string_view title) override;
+    using BoardDialogs::messageBox;
+    void messageBox(std::string_view text, std::string_view title,
+                    std::string_view vorgelesen) override;
     // Answers with the next scripted answer; throws std::logic_error when none is left,
     // so a missing answer fails a test instead of asking for ever.
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
     // Answers with the next scripted choice, or closes the dialog when none is left.
-    bool showStatistics(const Kennzahlen& zahlen) override;
+    bool showStatistics(const Kennzahlen& zahlen, bool nachFrage) override;
     // Answers with the next scripted answer; throws std::logic_error when none is left.
     bool askYesNo(std::string_view text, std::string_view title) override;
     void setClipboardText(std::string_view text) override { zwischenablage_ = text; }
@@ -104,6 +106,7 @@ public:
     void beep() override { ++piepser_; }
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void announce(std::string_view text) override { ansagen_.emplace_back(text); }
+    void nameWindow(std::string_view name) override { captionVorgelesen_ = name; }
 
     // BoardStorage
     void saveSettings(const Einstellungen& einstellungen) override;
@@ -163,9 +166,13 @@ public:
     bool mTestEnabled() const noexcept { return mTestEnabled_; }
     bool mTippEnabled() const noexcept { return mTippEnabled_; }
     const std::string& caption() const noexcept { return caption_; }
+    // The window's name as a screen reader reads it.
+    const std::string& captionSpoken() const noexcept { return captionVorgelesen_; }
     bool closed() const noexcept { return geschlossen_; }
     bool buttonsHeld() const noexcept { return gehalten_ != 0; }
     const std::vector<Meldung>& messages() const noexcept { return meldungen_; }
+    // For each of them, what a screen reader reads instead of the text; empty: the text.
+    const std::vector<std::string>& messagesSpoken() const noexcept { return vorgelesen_; }
     const std::vector<Eingabe>& inputs() const noexcept { return eingaben_; }
     std::size_t answersLeft() const noexcept { return antworten_.size(); }
     Steuerelement focusFrame() const noexcept { return fokus_; }
@@ -182,6 +189,8 @@ public:
     // yes/no question; the journal resets done.
     const std::vector<Spielbericht>& recordedGames() const noexcept { return spiele_; }
     const std::vector<Kennzahlen>& statisticsShown() const noexcept { return statistiken_; }
+    // For each of those dialogs: whether it opened after the question of "Zurücksetzen".
+    const std::vector<bool>& statisticsAfterQuestion() const noexcept { return nachFragen_; }
     const std::vector<Meldung>& questions() const noexcept { return fragen_; }
     int journalResets() const noexcept { return zurueckgesetzt_; }
     bool mErgebnisEnabled() const noexcept { return mErgebnisEnabled_; }
@@ -222,6 +231,7 @@ private:
     bool mTestEnabled_ = true;
     bool mTippEnabled_ = true;
     std::string caption_ = "Quirlex";
+    std::string captionVorgelesen_;
     bool geschlossen_ = false;
 
     float zeigerX_ = 0;
@@ -231,6 +241,7 @@ private:
 
     int modifiers_ = KeinModifier;
     std::vector<Meldung> meldungen_;
+    std::vector<std::string> vorgelesen_;
     std::vector<Eingabe> eingaben_;
     std::deque<std::optional<std::string>> antworten_;
 
@@ -244,6 +255,7 @@ private:
 
     std::vector<Spielbericht> spiele_;
     std::vector<Kennzahlen> statistiken_;
+    std::vector<bool> nachFragen_;
     std::deque<bool> statistikAntworten_;
     std::vector<Meldung> fragen_;
     std::deque<bool> jaNeinAntworten_;

@@ -21,6 +21,9 @@ public:
     // What a screen reader says once, right away, in German: a change on the board that a
     // sighted player sees happen. Several in a row are said in order.
     virtual void announce(std::string_view text) = 0;
+    // What a screen reader reads as the window's name: its caption in words, since it reads
+    // the caption's brackets and points as punctuation.
+    virtual void nameWindow(std::string_view name) = 0;
 };
 
 } // namespace quirlex

@@ -3,6 +3,8 @@
 
 #include "game/Gesprochen.h"
 
+#include "runtime/NumberText.h"
+
 namespace quirlex {
 namespace {
 
@@ -49,6 +51,17 @@ bool geklammerteNegativeZahl(std::string_view teil) noexcept {
     return ziffer(zahl.front());
 }
 
+// Appends "1 Minute", "2 Minuten", after a space when the text has begun.
+void anzahl(std::string& text, std::int64_t n, std::string_view einzahl,
+            std::string_view mehrzahl) {
+    if (!text.empty()) {
+        text += ' ';
+    }
+    text += integerText(n);
+    text += ' ';
+    text += n == 1 ? einzahl : mehrzahl;
+}
+
 } // namespace
 
 std::string gesprochen(std::string_view teil) {
@@ -72,6 +85,22 @@ std::string gesprochen(std::string_view teil) {
         }
         inZahl = istZiffer;
     }
+    return text;
+}
+
+// The hours and minutes only where there are any, the seconds always: "0 Sekunden" too.
+std::string dauerGesprochen(const std::optional<std::int64_t>& sekunden) {
+    if (!sekunden) {
+        return "keine";
+    }
+    std::string text;
+    if (const std::int64_t h = *sekunden / 3600; h > 0) {
+        anzahl(text, h, "Stunde", "Stunden");
+    }
+    if (const std::int64_t m = *sekunden / 60 % 60; m > 0) {
+        anzahl(text, m, "Minute", "Minuten");
+    }
+    anzahl(text, *sekunden % 60, "Sekunde", "Sekunden");
     return text;
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +15,9 @@ namespace quirlex {
 // brackets, as a tile shows it, is just "minus 9". Speech engines read the symbols
 // themselves as punctuation ("Strich", "Stern"), hence words.
 std::string gesprochen(std::string_view teil);
+
+// A time of the statistics in words, "1 Minute 56 Sekunden", "1 Stunde 2 Minuten 5 Sekunden";
+// "keine" for none. Written as "1:56", a reader says "1 Doppelpunkt 56".
+std::string dauerGesprochen(const std::optional<std::int64_t>& sekunden);
 
 } // namespace quirlex

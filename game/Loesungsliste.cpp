@@ -3,6 +3,7 @@
 
 #include "game/Loesungsliste.h"
 
+#include "game/Gesprochen.h"
 #include "runtime/NumberText.h"
 
 #include <utility>
@@ -18,16 +19,33 @@ std::string reiheText(const Reihe& reihe) {
     return text;
 }
 
+namespace {
+
+std::string reiheGesprochen(const Reihe& reihe) {
+    std::string text = gesprochen(reihe[0]);
+    for (std::size_t s = 1; s < reihe.size(); ++s) {
+        text += ' ';
+        text += gesprochen(reihe[s]);
+    }
+    return text;
+}
+
+} // namespace
+
 std::vector<Loesungszeile> loesungszeilen(const std::vector<Reihe>& loesungen, const Reihe& raetsel,
                                           const std::optional<Reihe>& gewonnen) {
     std::vector<Loesungszeile> zeilen;
     zeilen.reserve(loesungen.size());
     for (const Reihe& reihe : loesungen) {
-        Loesungszeile zeile{reiheText(reihe), reihe == raetsel, gewonnen && reihe == *gewonnen};
+        Loesungszeile zeile{reiheText(reihe), reiheGesprochen(reihe), reihe == raetsel,
+                            gewonnen && reihe == *gewonnen};
         if (zeile.raetsel || zeile.spieler) {
-            zeile.text += zeile.raetsel && zeile.spieler ? "   (Term des Rätsels, deine Lösung)"
-                          : zeile.raetsel                ? "   (Term des Rätsels)"
-                                                         : "   (deine Lösung)";
+            const std::string_view marke = zeile.raetsel && zeile.spieler
+                                               ? "Term des Rätsels, deine Lösung"
+                                           : zeile.raetsel ? "Term des Rätsels"
+                                                           : "deine Lösung";
+            zeile.text += "   (" + std::string(marke) + ")";
+            zeile.vorgelesen += ", " + std::string(marke);
         }
         zeilen.push_back(std::move(zeile));
     }

@@ -18,6 +18,9 @@ std::string reiheText(const Reihe& reihe);
 // One row of the list of solutions, its marks written out so that a screen reader reads them.
 struct Loesungszeile {
     std::string text;
+    // The same for a screen reader, in the words the board says its tiles in: "Klammer auf 2
+    // plus 3 Klammer zu mal …, deine Lösung".
+    std::string vorgelesen;
     bool raetsel = false; // the puzzle's own term
     bool spieler = false; // the row the player won with
     friend bool operator==(const Loesungszeile&, const Loesungszeile&) = default;

@@ -63,13 +63,26 @@ std::string Puzzle::Fenstertitel() const {
            integerText(stand_.Geloest) + " gelöst.";
 }
 
+// The caption in words: "Quirlex, 2 Spiele, davon 1 gelöst".
+std::string Puzzle::FenstertitelVorgelesen() const {
+    std::string titel(Titel);
+    if (stand_.Spiele > 0) {
+        titel += ", " + integerText(stand_.Spiele) + (stand_.Spiele == 1 ? " Spiel" : " Spiele") +
+                 ", davon " + integerText(stand_.Geloest) + " gelöst";
+    }
+    return titel;
+}
+
 // A daily puzzle says so after the counters, until the next game begins.
 void Puzzle::TitelZeigen() {
     std::string titel = Fenstertitel();
+    std::string vorgelesen = FenstertitelVorgelesen();
     if (tagesraetsel_) {
         titel += " – Tagesrätsel vom " + tagesraetsel_->text();
+        vorgelesen += ", Tagesrätsel vom " + tagesraetsel_->gesprochen();
     }
     picture_.setCaption(titel);
+    speech_.nameWindow(vorgelesen);
 }
 
 void Puzzle::SpielBeenden() {

@@ -144,8 +144,9 @@ private:
     // A new game of the puzzle, whose term `Raetsel` already holds; a daily puzzle names
     // its day.
     void Spielen(Raetselinhalt inhalt, const std::optional<Datum>& tagesraetsel);
-    // The window caption without the note of a daily puzzle.
+    // The window caption without the note of a daily puzzle, as shown and in words.
     std::string Fenstertitel() const;
+    std::string FenstertitelVorgelesen() const;
     void TitelZeigen();
     void AtomHeim(int atom);
     void Ablegen(int atom);

@@ -92,7 +92,9 @@ void Puzzle::NeuesRaetselAnsagen() {
     angesagtePlaetze_.fill(-1);
     angesagtesAngebot_ = false;
     angesagtGetippt_.clear();
-    speech_.announce("Neues Rätsel, Zielwert " + gesprochen(ziel_));
+    speech_.announce((tagesraetsel_ ? "Tagesrätsel vom " + tagesraetsel_->gesprochen()
+                                    : std::string("Neues Rätsel")) +
+                     ", Zielwert " + gesprochen(ziel_));
 }
 
 // The row as the tiles now show it, piece by piece.

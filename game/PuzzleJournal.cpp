@@ -48,7 +48,10 @@ void Puzzle::BerichtAnbieten() {
 
 // The dialog closes for the question and opens again with the figures that follow.
 void Puzzle::MStatistik() {
-    while (dialogs_.showStatistics(aufzeichnung_.statistik().kennzahlen(uhr_.ortszeit().datum))) {
+    bool nachFrage = false;
+    while (dialogs_.showStatistics(aufzeichnung_.statistik().kennzahlen(uhr_.ortszeit().datum),
+                                   nachFrage)) {
+        nachFrage = true;
         if (!dialogs_.askYesNo("Soll die Statistik wirklich zurückgesetzt werden? Die bisherigen "
                                "Spiele bleiben in einer umbenannten Datei erhalten.",
                                "Statistik")) {
@@ -69,7 +72,8 @@ void Puzzle::MErgebnisKopieren() {
         return;
     }
     dialogs_.setClipboardText(*text);
-    dialogs_.messageBox("Das Ergebnis ist in der Zwischenablage:\n" + *text, Titel);
+    const std::string vorspann = "Das Ergebnis ist in der Zwischenablage:\n";
+    dialogs_.messageBox(vorspann + *text, Titel, vorspann + *aufzeichnung_.ergebnisVorgelesen());
 }
 
 void Puzzle::MLoesungen() {

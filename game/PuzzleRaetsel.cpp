@@ -10,6 +10,13 @@
 #include <string>
 
 namespace quirlex {
+namespace {
+
+// Bytes of typed text that the refusal still spells: a code and a few more. A longer paste
+// would be said for a minute.
+constexpr std::size_t LaengsteBuchstabierung = 32;
+
+} // namespace
 
 std::string Puzzle::Raetselcode() const {
     // Every puzzle of the game is one that generation makes, and so has a code.
@@ -19,11 +26,12 @@ std::string Puzzle::Raetselcode() const {
 void Puzzle::MRaetselcodeKopieren() {
     const std::string code = Raetselcode();
     dialogs_.setClipboardText(code);
-    dialogs_.messageBox("Der Rätselcode dieses Rätsels liegt jetzt in der Zwischenablage:\n\n" +
-                            code +
-                            "\n\nMit „Rätselcode eingeben…“ lässt sich das Rätsel genau "
-                            "so wieder spielen, auch auf einem anderen Rechner.",
-                        Titel);
+    const auto meldung = [](const std::string& c) {
+        return "Der Rätselcode dieses Rätsels liegt jetzt in der Zwischenablage:\n\n" + c +
+               "\n\nMit „Rätselcode eingeben…“ lässt sich das Rätsel genau so wieder spielen, "
+               "auch auf einem anderen Rechner.";
+    };
+    dialogs_.messageBox(meldung(code), Titel, meldung(RaetselcodeBuchstabiert(code) + "."));
 }
 
 // Asks until the text is a code: a code that cannot be read is answered with the reason and
@@ -41,7 +49,13 @@ void Puzzle::MRaetselcodeEingeben() {
             RaetselSpielen(*lesung.inhalt);
             return;
         }
-        dialogs_.messageBox(lesung.fehler, Titel);
+        // The text comes back into the box as typed; a screen reader spells it here, where
+        // the player hears what was wrong with it.
+        dialogs_.messageBox(lesung.fehler, Titel,
+                            antwort->empty() || antwort->size() > LaengsteBuchstabierung
+                                ? std::string()
+                                : lesung.fehler +
+                                      " Eingegeben: " + RaetselcodeBuchstabiert(*antwort) + ".");
         vorgabe = *antwort;
     }
 }

@@ -5,7 +5,9 @@
 
 #include "runtime/NumberText.h"
 
+#include <array>
 #include <chrono>
+#include <string_view>
 
 namespace quirlex {
 namespace {
@@ -22,6 +24,10 @@ std::string zweistellig(int n) {
     }
     return text;
 }
+
+constexpr std::array<std::string_view, 12> Monate = {
+    "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 
 } // namespace
 
@@ -43,6 +49,15 @@ std::string Datum::text() const {
     text += '.';
     text += zweistellig(monat);
     text += '.';
+    text += integerText(jahr);
+    return text;
+}
+
+std::string Datum::gesprochen() const {
+    std::string text = integerText(tag);
+    text += ". ";
+    text += Monate.at(static_cast<std::size_t>(monat - 1));
+    text += ' ';
     text += integerText(jahr);
     return text;
 }

@@ -22,6 +22,9 @@ struct Datum {
     bool wochenende() const noexcept;
     // "21.12.2026", as German dates are written.
     std::string text() const;
+    // "21. Dezember 2026", as a German reader says it: speech engines read the written
+    // form digit group by digit group, with every point. Precondition: gueltig().
+    std::string gesprochen() const;
 
     friend bool operator==(const Datum&, const Datum&) = default;
 };

@@ -5,9 +5,11 @@
 
 #include "puzzle/Klammerbilder.h"
 #include "runtime/NumberText.h"
+#include "runtime/Utf8.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -234,6 +236,87 @@ Codelesung fehler(std::string text) {
     return {std::nullopt, std::move(text)};
 }
 
+// Dashes and spaces of every kind, and the invisible marks that copied text brings along
+// (soft hyphen, zero-width spaces and joiners, direction marks, the byte order mark):
+// chat programs and word processors put them where a code has its hyphens.
+bool trennzeichen(char32_t c) noexcept {
+    struct Bereich {
+        char32_t von;
+        char32_t bis;
+    };
+    static constexpr std::array<Bereich, 31> Trenner{{
+        {0x09, 0x0D},       {0x20, 0x20},     {0x2D, 0x2D},     {0x85, 0x85},     {0xA0, 0xA0},
+        {0xAD, 0xAD},       {0x58A, 0x58A},   {0x5BE, 0x5BE},   {0x1400, 0x1400}, {0x1680, 0x1680},
+        {0x1806, 0x1806},   {0x2000, 0x2015}, {0x2028, 0x202F}, {0x205F, 0x2064}, {0x2066, 0x2069},
+        {0x2212, 0x2212},   {0x2E17, 0x2E17}, {0x2E1A, 0x2E1A}, {0x2E3A, 0x2E3B}, {0x2E40, 0x2E40},
+        {0x2E5D, 0x2E5D},   {0x3000, 0x3000}, {0x301C, 0x301C}, {0x3030, 0x3030}, {0x30A0, 0x30A0},
+        {0xFE31, 0xFE32},   {0xFE58, 0xFE58}, {0xFE63, 0xFE63}, {0xFEFF, 0xFEFF}, {0xFF0D, 0xFF0D},
+        {0x10EAD, 0x10EAD},
+    }};
+    return std::ranges::any_of(Trenner, [c](Bereich b) { return c >= b.von && c <= b.bis; });
+}
+
+// A typed character as a symbol: upper case, and O, I and L as the digits they look like.
+char alsSymbol(char c) noexcept {
+    c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return c == 'O' ? '0' : c == 'I' || c == 'L' ? '1' : c;
+}
+
+constexpr std::string_view Erlaubt = "Ein Rätselcode besteht aus Ziffern und Buchstaben außer U.";
+
+// Why a character is refused, named as it looks, or by its number where it shows nothing.
+std::string zeichenFehler(std::optional<char32_t> zeichen, std::string_view roh) {
+    if (!zeichen) {
+        return "Ein Rätselcode besteht nur aus Ziffern und Buchstaben außer U.";
+    }
+    if (*zeichen < 0x20 || (*zeichen >= 0x7F && *zeichen <= 0x9F)) {
+        std::array<char, 8> hex{};
+        const auto ende =
+            std::to_chars(hex.data(), hex.data() + hex.size(), static_cast<unsigned>(*zeichen), 16)
+                .ptr;
+        std::string nummer(hex.data(), ende);
+        std::ranges::transform(nummer, nummer.begin(), [](char c) {
+            return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+        });
+        return "Das Steuerzeichen U+" + std::string(4 - nummer.size(), '0') + nummer +
+               " kommt in keinem Rätselcode vor. " + std::string(Erlaubt);
+    }
+    return "Das Zeichen „" + std::string(roh) + "“ kommt in keinem Rätselcode vor. " +
+           std::string(Erlaubt);
+}
+
+constexpr const char* PruefzeichenFehler =
+    "Das Prüfzeichen am Ende passt nicht zum Rätselcode: Ein Zeichen ist falsch oder zwei "
+    "Zeichen sind vertauscht.";
+
+// `hat` symbols where `soll` says how many a code has; too short below `kuerzeste`.
+Codelesung laengenFehler(std::size_t hat, std::size_t kuerzeste, const std::string& soll) {
+    return fehler(std::string("Der Rätselcode ist zu ") + (hat < kuerzeste ? "kurz" : "lang") +
+                  ": Er hat " + anzahlText(hat) + " Zeichen, " + soll + ".");
+}
+
+bool pruefzeichenPasst(std::string_view symbole) {
+    return RaetselcodePruefzeichen(symbole.substr(0, symbole.size() - 1)) == symbole.back();
+}
+
+// Every version keeps the first symbol's meaning and the check symbol at the end, and
+// today's lengths bound those of later codes: so a mistyped code of today, or a text that
+// is none, is never taken for a code of a later version.
+Codelesung spaetereVersion(const std::string& symbole, int version) {
+    const std::size_t kuerzeste = Nutzsymbole.front() + 2;
+    const std::size_t laengste = Nutzsymbole.back() + 2;
+    if (symbole.size() < kuerzeste || symbole.size() > laengste) {
+        return laengenFehler(symbole.size(), kuerzeste,
+                             "ein Rätselcode hat " + anzahlText(kuerzeste) + " oder " +
+                                 anzahlText(laengste));
+    }
+    if (!pruefzeichenPasst(symbole)) {
+        return fehler(PruefzeichenFehler);
+    }
+    return fehler("Dieser Rätselcode ist von Version " + integerText(version) +
+                  ". Diese Version von Quirlex kennt nur Rätselcodes der Version 1.");
+}
+
 } // namespace
 
 char RaetselcodePruefzeichen(std::string_view symbole) {
@@ -279,42 +362,35 @@ std::string RaetselcodeZeigen(std::string_view symbole) {
 
 Codelesung RaetselcodeLesen(std::string_view text) {
     std::string symbole;
-    for (const char roh : text) {
-        if (roh == ' ' || roh == '-' || roh == '\t' || roh == '\n' || roh == '\r') {
+    for (std::size_t p = 0; p < text.size(); p += zeichenLaenge(text, p)) {
+        const std::optional<char32_t> zeichen = codepunkt(text, p);
+        if (zeichen && trennzeichen(*zeichen)) {
             continue;
         }
-        char c = roh >= 'a' && roh <= 'z' ? static_cast<char>(roh - 'a' + 'A') : roh;
-        c = c == 'O' ? '0' : c == 'I' || c == 'L' ? '1' : c;
-        if (symbolwert(c) < 0) {
-            if (roh > ' ' && roh <= '~') {
-                return fehler("Das Zeichen „" + std::string(1, roh) +
-                              "“ kommt in keinem Rätselcode vor. Ein Rätselcode besteht aus "
-                              "Ziffern und Buchstaben außer U.");
-            }
-            return fehler("Ein Rätselcode besteht nur aus Ziffern und Buchstaben außer U.");
+        const int wert =
+            zeichen && *zeichen < 0x80 ? symbolwert(alsSymbol(static_cast<char>(*zeichen))) : -1;
+        if (wert < 0) {
+            return fehler(zeichenFehler(zeichen, text.substr(p, zeichenLaenge(text, p))));
         }
-        symbole += c;
+        symbole += Alphabet[static_cast<std::size_t>(wert)];
     }
     if (symbole.empty()) {
         return fehler("Das ist kein Rätselcode: Es wurde nichts eingegeben.");
     }
     const int art = symbolwert(symbole[0]);
     if (art / 2 + 1 != Version) {
-        return fehler("Dieser Rätselcode ist von Version " + integerText(art / 2 + 1) +
-                      ". Diese Version von Quirlex kennt nur Rätselcodes der Version 1.");
+        return spaetereVersion(symbole, art / 2 + 1);
     }
     const int stellen = art % 2;
     const std::size_t laenge = Nutzsymbole[static_cast<std::size_t>(stellen)] + 2;
     if (symbole.size() != laenge) {
-        return fehler(std::string("Der Rätselcode ist zu ") +
-                      (symbole.size() < laenge ? "kurz" : "lang") + ": Er hat " +
-                      anzahlText(symbole.size()) + " Zeichen, ein Rätselcode, der mit „" +
-                      symbole[0] + "“ beginnt, hat " + anzahlText(laenge) + ".");
+        return laengenFehler(symbole.size(), laenge,
+                             std::string("ein Rätselcode, der mit „") + symbole[0] +
+                                 "“ beginnt, hat " + anzahlText(laenge));
     }
     const std::string_view daten = std::string_view(symbole).substr(0, laenge - 1);
-    if (RaetselcodePruefzeichen(daten) != symbole.back()) {
-        return fehler("Das Prüfzeichen am Ende passt nicht zum Rätselcode: Ein Zeichen ist "
-                      "falsch oder zwei Zeichen sind vertauscht.");
+    if (!pruefzeichenPasst(symbole)) {
+        return fehler(PruefzeichenFehler);
     }
     Zahl wert = 0;
     for (const char c : daten.substr(1)) {
@@ -331,6 +407,25 @@ Codelesung RaetselcodeLesen(std::string_view text) {
     }
     inhalt.beschriftung = austeilung(inhalt.teile, static_cast<std::int64_t>(rang));
     return {std::move(inhalt), {}};
+}
+
+std::string RaetselcodeBuchstabiert(std::string_view text) {
+    std::string gesagt;
+    bool gruppeEndet = false;
+    // Groups part where the reading skips: at dashes and spaces of every kind.
+    for (std::size_t p = 0; p < text.size(); p += zeichenLaenge(text, p)) {
+        const std::optional<char32_t> zeichen = codepunkt(text, p);
+        if (zeichen && trennzeichen(*zeichen)) {
+            gruppeEndet = !gesagt.empty();
+            continue;
+        }
+        if (!gesagt.empty()) {
+            gesagt += gruppeEndet ? ", " : " ";
+        }
+        gruppeEndet = false;
+        gesagt += text.substr(p, zeichenLaenge(text, p));
+    }
+    return gesagt;
 }
 
 } // namespace quirlex

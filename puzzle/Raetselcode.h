@@ -40,8 +40,15 @@ std::optional<std::string> RaetselcodeVon(const Raetselinhalt& inhalt);
 // A code as shown to the player: its symbols in groups of four, joined by hyphens.
 std::string RaetselcodeZeigen(std::string_view symbole);
 
-// A code as a player types or pastes it: lower case, spaces and hyphens anywhere, and O, I
-// and L for 0, 1 and 1 are all accepted.
+// A code, or any text typed as one, for a screen reader: symbol by symbol and group by group,
+// "0 0 F 3, N R H W, Z 9 4 6, B" for "00F3-NRHW-Z946-B". Read as one word, a code would be
+// said as numbers and syllables that nobody can write down. Dashes and spaces part groups.
+std::string RaetselcodeBuchstabiert(std::string_view text);
+
+// A code as a player types or pastes it: lower case, spaces and dashes of any kind anywhere,
+// and O, I and L for 0, 1 and 1 are all accepted. A text that is no code is told apart from
+// a code of a later version by its length and check symbol, so that only a sound code is
+// said to need a newer Quirlex.
 Codelesung RaetselcodeLesen(std::string_view text);
 
 // The check symbol for the given symbols (in the alphabet, without hyphens).

@@ -41,6 +41,14 @@ bool Aufzeichnung::ergebnisTeilbar() const {
 }
 
 std::optional<std::string> Aufzeichnung::ergebnis() const {
+    return ergebnisSatz(ergebnisText);
+}
+
+std::optional<std::string> Aufzeichnung::ergebnisVorgelesen() const {
+    return ergebnisSatz(quirlex::ergebnisVorgelesen);
+}
+
+std::optional<std::string> Aufzeichnung::ergebnisSatz(Satz satz) const {
     if (!ergebnisTag_) {
         return std::nullopt;
     }
@@ -48,7 +56,7 @@ std::optional<std::string> Aufzeichnung::ergebnis() const {
     if (!tagesergebnis) {
         return std::nullopt;
     }
-    return ergebnisText(*ergebnisTag_, *tagesergebnis, statistik_.tagesSerieBis(*ergebnisTag_));
+    return satz(*ergebnisTag_, *tagesergebnis, statistik_.tagesSerieBis(*ergebnisTag_));
 }
 
 } // namespace quirlex

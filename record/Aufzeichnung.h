@@ -7,6 +7,7 @@
 #include "record/Statistik.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,13 @@ public:
     bool ergebnisTeilbar() const;
     // That result, as the player shares it; nothing when there is none.
     std::optional<std::string> ergebnis() const;
+    // The same for a screen reader, with the day in words.
+    std::optional<std::string> ergebnisVorgelesen() const;
 
 private:
+    using Satz = std::string (*)(std::chrono::year_month_day, const Tagesergebnis&, std::int64_t);
+    std::optional<std::string> ergebnisSatz(Satz satz) const;
+
     Statistik statistik_;
     // The games of this run until the earlier ones are loaded, which they then join.
     std::vector<Spielbericht> sitzung_;

@@ -3,17 +3,17 @@
 
 #include "record/Ergebnistext.h"
 
+#include "puzzle/Datum.h"
 #include "runtime/NumberText.h"
+
+#include <string_view>
 
 namespace quirlex {
 namespace {
 
-// Appends `zahl` with at least two digits.
-void zweiStellen(std::string& text, unsigned zahl) {
-    if (zahl < 10) {
-        text += '0';
-    }
-    text += integerText(zahl);
+Datum datumVon(std::chrono::year_month_day tag) noexcept {
+    return Datum{static_cast<int>(tag.year()), static_cast<int>(static_cast<unsigned>(tag.month())),
+                 static_cast<int>(static_cast<unsigned>(tag.day()))};
 }
 
 // Appends "1 Tipp", "2 Tipps".
@@ -23,18 +23,12 @@ void anzahl(std::string& text, std::int64_t n, const char* einzahl, const char* 
     text += n == 1 ? einzahl : mehrzahl;
 }
 
-} // namespace
-
 // Built by appending: the text is short, and a chain of operator+ would make a temporary
 // string for every piece.
-std::string ergebnisText(std::chrono::year_month_day tag, const Tagesergebnis& ergebnis,
+std::string ergebnisSatz(std::string_view datum, const Tagesergebnis& ergebnis,
                          std::int64_t serie) {
     std::string text = "Quirlex Tagesrätsel ";
-    zweiStellen(text, static_cast<unsigned>(tag.day()));
-    text += '.';
-    zweiStellen(text, static_cast<unsigned>(tag.month()));
-    text += '.';
-    text += integerText(static_cast<int>(tag.year()));
+    text += datum;
     text += ": ";
     if (ergebnis.ausgang == Ausgang::Geloest) {
         text += "gelöst im ";
@@ -57,6 +51,18 @@ std::string ergebnisText(std::chrono::year_month_day tag, const Tagesergebnis& e
         }
     }
     return text;
+}
+
+} // namespace
+
+std::string ergebnisText(std::chrono::year_month_day tag, const Tagesergebnis& ergebnis,
+                         std::int64_t serie) {
+    return ergebnisSatz(datumVon(tag).text(), ergebnis, serie);
+}
+
+std::string ergebnisVorgelesen(std::chrono::year_month_day tag, const Tagesergebnis& ergebnis,
+                               std::int64_t serie) {
+    return ergebnisSatz(datumVon(tag).gesprochen(), ergebnis, serie);
 }
 
 } // namespace quirlex

@@ -15,5 +15,8 @@ namespace quirlex {
 // 21.12.2026: gelöst im 2. Versuch, ohne Tipp. Serie: 5 Tage".
 std::string ergebnisText(std::chrono::year_month_day tag, const Tagesergebnis& ergebnis,
                          std::int64_t serie);
+// The same for a screen reader, with the date in words: "… Tagesrätsel 21. Dezember 2026: …".
+std::string ergebnisVorgelesen(std::chrono::year_month_day tag, const Tagesergebnis& ergebnis,
+                               std::int64_t serie);
 
 } // namespace quirlex

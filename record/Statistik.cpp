@@ -115,10 +115,13 @@ Kennzahlen Statistik::kennzahlen(year_month_day heute) const {
         zahlen.laengsteTagesSerie = std::max(zahlen.laengsteTagesSerie, lauf);
         vorher = tag;
     }
-    // Today's puzzle still open keeps yesterday's streak alive.
-    zahlen.tagesSerie = tagesergebnis(heute)
-                            ? tagesSerieBis(heute)
-                            : tagesSerieBis(year_month_day{sys_days{heute} - days{1}});
+    // A day already played counts even when the clock now shows an earlier date: in a time
+    // zone further west, or with the clock set back. Its puzzle still open keeps
+    // yesterday's streak alive.
+    const sys_days bis =
+        tage_.empty() ? sys_days{heute} : std::max(sys_days{heute}, tage_.back().tag);
+    zahlen.tagesSerie =
+        tagesergebnis(bis) ? tagesSerieBis(bis) : tagesSerieBis(year_month_day{bis - days{1}});
     return zahlen;
 }
 

@@ -4,34 +4,13 @@
 #include "term/Term.h"
 
 #include "runtime/NumberText.h"
+#include "runtime/Utf8.h"
 #include "term/Klammern.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace quirlex {
-namespace {
-
-// The byte length of the character at p: a well-formed UTF-8 sequence counts as one
-// character, so a token never splits a letter; any other byte stands alone.
-std::size_t zeichenLaenge(std::string_view text, std::size_t p) noexcept {
-    const auto lead = static_cast<unsigned char>(text[p]);
-    const std::size_t laenge = lead >= 0xF0 && lead <= 0xF4   ? 4
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                              : 1;
-    if (p + laenge > text.size()) {
-        return 1;
-    }
-    for (std::size_t i = 1; i < laenge; ++i) {
-        if ((static_cast<unsigned char>(text[p + i]) & 0xC0) != 0x80) {
-            return 1;
-        }
-    }
-    return laenge;
-}
-
-} // namespace
 
 std::vector<std::string> Term::atome() const {
     std::vector<std::string> liste;

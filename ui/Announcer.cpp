@@ -7,16 +7,58 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace quirlex::ui {
 
-Announcer::Announcer(QWidget* window) : QObject(window), fenster_(window) {}
+Announcer::Announcer(QWidget* window) : QObject(window), fenster_(window) {
+    fenster_->installEventFilter(this);
+    QAccessible::installActivationObserver(this);
+}
+
+Announcer::~Announcer() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void Announcer::announce(const QString& text) {
+    if (!aktivGewesen_) {
+        wartend_ << text;
+        return;
+    }
+    wartend_.clear();
+    say(text);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fenster_ && event->type() == QEvent::WindowActivate && !aktivGewesen_) {
+        aktivGewesen_ = true;
+        // After the screen reader has named the window and the control with the focus.
+        QMetaObject::invokeMethod(this, &Announcer::sayWaiting, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void Announcer::accessibilityActiveChanged(bool active) {
+    if (active && aktivGewesen_) {
+        QMetaObject::invokeMethod(this, &Announcer::sayWaiting, Qt::QueuedConnection);
+    }
+}
+
+void Announcer::sayWaiting() {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    for (const QString& text : std::as_const(wartend_)) {
+        say(text);
+    }
+    wartend_.clear();
+}
 
 // With no assistive technology listening, Qt drops every event; so nothing is made or sent
 // then, and a move or the start costs what it did.
-void Announcer::announce(const QString& text) {
+void Announcer::say(const QString& text) {
     if (!QAccessible::isActive()) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "ui/LandingMark.h"
 #include "ui/MouseLabel.h"
 #include "ui/TargetLabel.h"
+#include "ui/TileAboveBoard.h"
 #include "ui/Twips.h"
 
 #include <algorithm>
@@ -136,6 +137,16 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
             unten, indexed("Btom", j), QAccessible::Cell,
             feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss, true, Qt::AlignCenter);
     }
+    // Typed text lies over its slot in a label of its own: in the slot's label its pale ink
+    // would colour the slot's border too, which Qt draws in the text's colour.
+    getippt_ = addLabel<QLabel>(unten, QStringLiteral("Getippt"), QAccessible::NoRole, {}, Weiss,
+                                false, Qt::AlignCenter);
+    getippt_->setAutoFillBackground(false);
+    getippt_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    getippt_->hide();
+    QPalette blass = getippt_->palette();
+    blass.setColor(QPalette::WindowText, Blass);
+    getippt_->setPalette(blass);
     addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole, toPixels(layout::Label1),
                      Rot, false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
     ergebnis_ = addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), QAccessible::StaticText,
@@ -169,6 +180,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
         fadeWhenDisabled(atom);
         // Moves are reported also while no button is held, as the game's events expect.
         atom->setMouseTracking(true);
+        atom->installEventFilter(this);
         atome_[static_cast<std::size_t>(i)] = atom;
     }
     fokusRahmen_ = new FocusFrame(atome_[0]);
@@ -183,18 +195,9 @@ void BoardWidget::flashFocusFrame() {
 }
 
 void BoardWidget::showTyped(int j, const QString& text) {
-    if (getipptIn_ != nullptr) {
-        getipptIn_->clear();
-        getipptIn_ = nullptr;
-    }
-    if (text.isEmpty()) {
-        return;
-    }
-    getipptIn_ = btom(j);
-    QPalette palette = getipptIn_->palette();
-    palette.setColor(QPalette::WindowText, Blass);
-    getipptIn_->setPalette(palette);
-    getipptIn_->setText(text);
+    getippt_->setText(text);
+    getippt_->setGeometry(btom(j)->geometry());
+    getippt_->setVisible(!text.isEmpty());
 }
 
 QWidget* BoardWidget::focusFrameControl() const {
@@ -217,6 +220,20 @@ void BoardWidget::hideLanding() {
     landung_->setUpdatesEnabled(!verdeckt);
     landung_->hide();
     landung_->setUpdatesEnabled(true);
+}
+
+// A tile that moves past the top edge shows over the menu bar.
+bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move) {
+        auto* tile = static_cast<QWidget*>(watched);
+        if (ueber_ == nullptr && tile->y() < 0) {
+            ueber_ = new TileAboveBoard(window());
+        }
+        if (ueber_ != nullptr) {
+            ueber_->follow(tile);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BoardWidget::keyPressEvent(QKeyEvent* event) {

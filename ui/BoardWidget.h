@@ -17,6 +17,7 @@ namespace quirlex::ui {
 class FocusFrame;
 class LandingMark;
 class MouseLabel;
+class TileAboveBoard;
 
 // The client area: the red board with its slots, tiles, rack markers, the target and the
 // lines and rectangles around them, each at its place from game/Layout.h. Controls that
@@ -41,7 +42,7 @@ public:
     void showFocusFrame(QWidget* control);
     QWidget* focusFrameControl() const;
     void flashFocusFrame();
-    // The typed beginning of a piece, pale, in slot j; an empty text shows none.
+    // The typed beginning of a piece, pale, over slot j; an empty text shows none.
     void showTyped(int j, const QString& text);
 
     // The mark where a dragged tile lands, a tile's rectangle in board pixels.
@@ -57,6 +58,7 @@ signals:
     void focusEntered();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -67,8 +69,9 @@ private:
     std::array<QWidget*, layout::MarkerAnzahl> line2_{};
     MouseLabel* ergebnis_ = nullptr;
     FocusFrame* fokusRahmen_ = nullptr;
-    QLabel* getipptIn_ = nullptr;
+    QLabel* getippt_ = nullptr;
     LandingMark* landung_ = nullptr;
+    TileAboveBoard* ueber_ = nullptr; // made when a tile first rises past the top edge
 };
 
 } // namespace quirlex::ui

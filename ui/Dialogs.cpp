@@ -4,6 +4,7 @@
 #include "ui/Dialogs.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,19 +15,44 @@ QString titleOrDefault(const QString& title) {
     return title.isEmpty() ? ProgrammTitel : title;
 }
 
+// A number stays on one line with the words on either side, as in "Noch 2 Versuche.",
+// "Serie: 5 Tage" or "im 2. Versuch": the spaces beside it become no-break spaces.
+QString numbersBound(QString text) {
+    const auto digit = [&text](qsizetype i) {
+        return i >= 0 && i < text.size() && text.at(i).isDigit();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(' ')) {
+            continue;
+        }
+        const bool nachZahl = digit(i - 1) || (digit(i - 2) && text.at(i - 1) == QLatin1Char('.'));
+        const bool vorZahl = digit(i + 1) || (digit(i + 2) && text.at(i + 1) == QLatin1Char('-'));
+        if (nachZahl || vorZahl) {
+            text[i] = QChar::Nbsp;
+        }
+    }
+    return text;
+}
+
 // A box of plain text, with its buttons still to be added.
 void setUpBox(QMessageBox& box, const QString& text, const QString& title, QMessageBox::Icon icon) {
     box.setWindowTitle(titleOrDefault(title));
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    box.setText(numbersBound(text));
 }
 
 } // namespace
 
-void showMessage(QWidget* parent, const QString& text, const QString& title) {
+void showMessage(QWidget* parent, const QString& text, const QString& title,
+                 const QString& vorgelesen) {
     QMessageBox box(parent);
     setUpBox(box, text, title, QMessageBox::NoIcon);
+    // The text's label is what a screen reader reads of the box.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        label != nullptr && !vorgelesen.isEmpty()) {
+        label->setAccessibleName(vorgelesen);
+    }
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
 }

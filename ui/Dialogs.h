@@ -17,7 +17,9 @@ namespace quirlex::ui {
 inline const QString ProgrammTitel = QStringLiteral("Quirlex");
 
 // The text as plain text, the title, one button "OK", no icon. Returns once it is closed.
-void showMessage(QWidget* parent, const QString& text, const QString& title);
+// A screen reader reads `vorgelesen` instead of the text, unless it is empty.
+void showMessage(QWidget* parent, const QString& text, const QString& title,
+                 const QString& vorgelesen = {});
 
 // The text, the title, the buttons "Ja" and "Nein", "Nein" the default and the answer to
 // Esc. True for "Ja".

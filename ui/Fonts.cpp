@@ -42,4 +42,16 @@ QFont labelFont(qreal devicePixelRatio) {
     return font;
 }
 
+QFont captionFont(const QFont& board, std::string_view caption) {
+    if (caption.size() != 1 || std::string_view("+-*").find(caption[0]) == std::string_view::npos) {
+        return board;
+    }
+    // The operators of most fonts are small and sit high; half as large again and bold, they
+    // stand as firm as a digit and still keep inside the tile.
+    QFont font = board;
+    font.setPointSizeF(board.pointSizeF() * 1.5);
+    font.setBold(true);
+    return font;
+}
+
 } // namespace quirlex::ui

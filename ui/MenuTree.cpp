@@ -43,23 +43,25 @@ MenuItems buildMenuTree(QMenuBar& bar) {
     menu.mTipp = addItem(bar, "MTipp", "Ti&pp",
                          {QKeySequence(Qt::Key_H), QKeySequence(Qt::CTRL | Qt::Key_H)});
     menu.mRaetsel = addSubmenu(bar, "MRaetsel", "&Rätsel");
-    menu.mCodeKopieren = addItem(*menu.mRaetsel, "MCodeKopieren", "Rätselcode kopieren");
-    menu.mCodeEingeben = addItem(*menu.mRaetsel, "MCodeEingeben", "Rätselcode eingeben…");
-    menu.mTagesraetsel = addItem(*menu.mRaetsel, "MTagesraetsel", "Tagesrätsel");
-    menu.mErgebnis = addItem(*menu.mRaetsel, "MErgebnis", "Ergebnis kopieren");
-    menu.mLoesungen = addItem(*menu.mRaetsel, "MLoesungen", "Lösungen");
-    menu.mRegeln = addItem(*menu.mRaetsel, "MRegeln", "Spielregeln", {QKeySequence(Qt::Key_F1)});
+    menu.mCodeKopieren = addItem(*menu.mRaetsel, "MCodeKopieren", "Rätselcode &kopieren");
+    menu.mCodeEingeben = addItem(*menu.mRaetsel, "MCodeEingeben", "Rätselcode &eingeben…");
+    menu.mTagesraetsel = addItem(*menu.mRaetsel, "MTagesraetsel", "&Tagesrätsel");
+    menu.mErgebnis = addItem(*menu.mRaetsel, "MErgebnis", "Er&gebnis kopieren");
+    menu.mLoesungen = addItem(*menu.mRaetsel, "MLoesungen", "&Lösungen");
+    menu.mRegeln = addItem(*menu.mRaetsel, "MRegeln", "&Spielregeln", {QKeySequence(Qt::Key_F1)});
     menu.mStatistik = addItem(bar, "MStatistik", "&Statistik");
     QMenu* einstellungen = addSubmenu(bar, "MEinstellungen", "&Einstellungen");
-    menu.mMax = addItem(*einstellungen, "MMax", "Maximum");
-    QMenu* stellen = addSubmenu(*einstellungen, "MStellen", "Dezimalstellen");
-    menu.m0 = addItem(*stellen, "M0", "0");
-    menu.m1 = addItem(*stellen, "M1", "1");
+    menu.mMax = addItem(*einstellungen, "MMax", "&Maximum");
+    QMenu* stellen = addSubmenu(*einstellungen, "MStellen", "&Dezimalstellen");
+    menu.m0 = addItem(*stellen, "M0", "&0");
+    menu.m1 = addItem(*stellen, "M1", "&1");
     makeExclusiveChoice(std::array{menu.m0, menu.m1});
-    QMenu* schwierigkeit = addSubmenu(*einstellungen, "MSchwierigkeit", "Schwierigkeit");
+    QMenu* schwierigkeit = addSubmenu(*einstellungen, "MSchwierigkeit", "&Schwierigkeit");
     for (std::size_t k = 0; k < menu.mSchwierigkeit.size(); ++k) {
         const std::string name(schwierigkeitName(static_cast<Schwierigkeit>(k)));
-        menu.mSchwierigkeit[k] = addItem(*schwierigkeit, ("M" + name).c_str(), name.c_str());
+        // Each class begins with a letter of its own.
+        menu.mSchwierigkeit[k] =
+            addItem(*schwierigkeit, ("M" + name).c_str(), ("&" + name).c_str());
     }
     makeExclusiveChoice(menu.mSchwierigkeit);
     menu.mInfo = addItem(bar, "MInfo", "&Info");

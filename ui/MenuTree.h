@@ -37,7 +37,8 @@ struct MenuItems {
     QAction* mEnde;
 };
 
-// Fills the bar with the game's menu tree: an Alt letter on every item of the bar, and the
+// Fills the bar with the game's menu tree: a letter on every item, unique within its menu,
+// which Alt opens on the bar and which alone chooses an item of an open menu; and the
 // keys desktops use for a new game, the hint, the rules and quitting. Items that choose one
 // of several values ("0" and "1", the four of "Schwierigkeit") carry check marks, one
 // checked at a time.

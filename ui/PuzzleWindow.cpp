@@ -7,6 +7,7 @@
 #include "ui/Announcer.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
+#include "ui/Fonts.h"
 #include "ui/FullscreenCentring.h"
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
@@ -190,6 +191,7 @@ std::string PuzzleWindow::atomCaption(int i) const {
 
 void PuzzleWindow::setAtomCaption(int i, std::string_view caption) {
     board_->atom(i)->setText(fromUtf8(caption));
+    board_->atom(i)->setFont(captionFont(board_->font(), caption));
 }
 
 void PuzzleWindow::setAtomEnabled(int i, bool enabled) {
@@ -256,8 +258,9 @@ void PuzzleWindow::close() {
     QMainWindow::close();
 }
 
-void PuzzleWindow::messageBox(std::string_view text, std::string_view title) {
-    showMessage(this, fromUtf8(text), fromUtf8(title));
+void PuzzleWindow::messageBox(std::string_view text, std::string_view title,
+                              std::string_view vorgelesen) {
+    showMessage(this, fromUtf8(text), fromUtf8(title), fromUtf8(vorgelesen));
 }
 
 std::optional<std::string> PuzzleWindow::inputBox(std::string_view prompt, std::string_view title,
@@ -314,6 +317,11 @@ void PuzzleWindow::describe(Steuerelement ziel, const Beschreibung& beschreibung
 
 void PuzzleWindow::announce(std::string_view text) {
     ansage_->announce(fromUtf8(text));
+}
+
+// A screen reader names the window by its accessible name where it has one.
+void PuzzleWindow::nameWindow(std::string_view name) {
+    setAccessibleName(fromUtf8(name));
 }
 
 void PuzzleWindow::showTyped(int slot, std::string_view text) {
@@ -379,8 +387,11 @@ void PuzzleWindow::recordGame(const Spielbericht& bericht) {
     }
 }
 
-bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen) {
+bool PuzzleWindow::showStatistics(const Kennzahlen& zahlen, bool nachFrage) {
     StatisticsDialog dialog(zahlen, journalNote(), this);
+    if (nachFrage) {
+        dialog.focusReset();
+    }
     dialog.exec();
     return dialog.resetChosen();
 }
@@ -389,11 +400,15 @@ bool PuzzleWindow::askYesNo(std::string_view text, std::string_view title) {
     return ui::askYesNo(this, fromUtf8(text), fromUtf8(title));
 }
 
-// No journal yet is a journal reset already.
+// No journal yet is a journal reset already. A missing file sets the error code too.
 bool PuzzleWindow::resetJournal() {
     std::error_code fehler;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(journal_.path(), fehler))) {
-        return !fehler;
+    const auto art = std::filesystem::symlink_status(journal_.path(), fehler).type();
+    if (art == std::filesystem::file_type::not_found) {
+        return true;
+    }
+    if (fehler) {
+        return false;
     }
     if (!journal_.moveAside()) {
         return false;

@@ -67,11 +67,13 @@ public:
     void setMLoesungenEnabled(bool enabled) override;
 
     // BoardDialogs
-    void messageBox(std::string_view text, std::string_view title) override;
+    using BoardDialogs::messageBox;
+    void messageBox(std::string_view text, std::string_view title,
+                    std::string_view vorgelesen) override;
     std::optional<std::string> inputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
     void setClipboardText(std::string_view text) override;
-    bool showStatistics(const Kennzahlen& zahlen) override;
+    bool showStatistics(const Kennzahlen& zahlen, bool nachFrage) override;
     bool askYesNo(std::string_view text, std::string_view title) override;
     void showSolutions(std::string_view title, const std::vector<Loesungszeile>& zeilen) override;
 
@@ -79,6 +81,7 @@ public:
     void beep() override;
     void describe(Steuerelement control, const Beschreibung& beschreibung) override;
     void announce(std::string_view text) override;
+    void nameWindow(std::string_view name) override;
 
     // BoardStorage
     void saveSettings(const Einstellungen& einstellungen) override;

@@ -37,11 +37,11 @@ QDialog* makeRulesWindow(QWidget& owner) {
     // A caret that the arrows move, so that a screen reader reads line by line.
     text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 
-    // Esc closes the dialog as well; the button is for the mouse.
+    // Return and Esc close the dialog as well, also from the text.
     auto* buttons = new QDialogButtonBox(window);
     QPushButton* schliessen =
         buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
-    schliessen->setAutoDefault(false);
+    schliessen->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
     // Closed, it hands the keys back to the game.
     QObject::connect(window, &QDialog::finished, &owner, [&owner] { owner.activateWindow(); });

@@ -3,6 +3,8 @@
 
 #include "ui/SolutionsDialog.h"
 
+#include "ui/CurrentItemSpoken.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -37,8 +39,9 @@ QVariant SolutionsModel::data(const QModelIndex& index, int role) const {
     const Loesungszeile& zeile = zeilen_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return QString::fromStdString(zeile.text);
+    case Qt::AccessibleTextRole:
+        return QString::fromStdString(zeile.vorgelesen);
     case Qt::FontRole:
         if (zeile.raetsel || zeile.spieler) {
             QFont fett;
@@ -79,15 +82,18 @@ SolutionsDialog::SolutionsDialog(const QString& titel, std::vector<Loesungszeile
         liste_->setCurrentIndex(modell->index(startZeile));
     }
 
-    auto* knoepfe = new QDialogButtonBox;
+    // In the dialog from the start: only a button of the dialog becomes its default.
+    auto* knoepfe = new QDialogButtonBox(this);
     QPushButton* schliessen =
         knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
-    schliessen->setAutoDefault(false);
+    // Return closes the dialog from the list as well: the list leaves the key to it.
+    schliessen->setDefault(true);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(liste_);
     spalte->addWidget(knoepfe);
+    speakCurrentItemOnFocus(*liste_);
     liste_->setFocus();
 }
 

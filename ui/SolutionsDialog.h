@@ -14,8 +14,8 @@ class QListView;
 
 namespace quirlex::ui {
 
-// The rows of a list of solutions, for a view: each row's text, also as what a screen
-// reader reads, and the marked rows in bold.
+// The rows of a list of solutions, for a view: each row's text, what a screen reader reads
+// of it, and the marked rows in bold.
 class SolutionsModel final : public QAbstractListModel {
 public:
     SolutionsModel(std::vector<Loesungszeile> zeilen, QObject* parent = nullptr);
@@ -28,8 +28,9 @@ private:
 };
 
 // "Lösungen": every winning row of an ended game in a list that the keys scroll, under a
-// title with their number, and "Schließen". The list has the focus, on the player's row or
-// else on the puzzle's own term.
+// title with their number, and "Schließen", which Return and Esc press too. The list has the
+// focus, on the player's row or else on the puzzle's own term, and a screen reader reads
+// that row when the dialog opens.
 class SolutionsDialog final : public QDialog {
 public:
     SolutionsDialog(const QString& titel, std::vector<Loesungszeile> zeilen,

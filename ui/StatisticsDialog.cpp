@@ -3,19 +3,17 @@
 
 #include "ui/StatisticsDialog.h"
 
+#include "game/Gesprochen.h"
 #include "ui/BarChart.h"
+#include "ui/FigureList.h"
 
 #include <algorithm>
 #include <optional>
-#include <utility>
-#include <vector>
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 namespace quirlex::ui {
@@ -34,38 +32,28 @@ QString dauer(const std::optional<std::int64_t>& sekunden) {
                  : mmss;
 }
 
-QString zahl(std::int64_t n) {
-    return QString::number(n);
-}
-
-// A group of figures, each a row "name: value", and the same as lines of text. Every
-// group's names are measured together, so that the values of all start in one column.
+// A group of figures in a box of its own, under its title.
 class Gruppe {
 public:
-    Gruppe(const QString& titel, QLayout* ziel, QStringList& text)
-        : box_(new QGroupBox(titel)), raster_(new QGridLayout(box_)), text_(text) {
-        ziel->addWidget(box_);
-        raster_->setColumnStretch(1, 1);
-        text_ << titel;
+    Gruppe(const QString& titel, QLayout* ziel) : liste_(new FigureList(titel)) {
+        auto* box = new QGroupBox(titel);
+        (new QVBoxLayout(box))->addWidget(liste_);
+        ziel->addWidget(box);
     }
-    void zeile(const QString& name, const QString& wert) {
-        auto* feld = new QLabel(wert);
-        feld->setAccessibleName(name);
-        auto* beschriftung = new QLabel(name + QLatin1Char(':'));
-        const int z = raster_->rowCount();
-        raster_->addWidget(beschriftung, z, 0);
-        raster_->addWidget(feld, z, 1);
-        breite_ = std::max(breite_, beschriftung->sizeHint().width());
-        text_ << name + QStringLiteral(": ") + wert;
+    // A figure that reads as it shows.
+    void zahl(const QString& name, std::int64_t n) {
+        liste_->addFigure(name, QString::number(n), QString::number(n));
     }
-    int namensbreite() const noexcept { return breite_; }
-    void setNamensbreite(int breite) { raster_->setColumnMinimumWidth(0, breite); }
+    void zeit(const QString& name, const std::optional<std::int64_t>& sekunden) {
+        liste_->addFigure(name, dauer(sekunden), QString::fromStdString(dauerGesprochen(sekunden)));
+    }
+    void zeile(const QString& name, const QString& wert, const QString& vorgelesen) {
+        liste_->addFigure(name, wert, vorgelesen);
+    }
+    FigureList* liste() const noexcept { return liste_; }
 
 private:
-    QGroupBox* box_;
-    QGridLayout* raster_;
-    QStringList& text_;
-    int breite_ = 0;
+    FigureList* liste_;
 };
 
 } // namespace
@@ -75,19 +63,19 @@ StatisticsDialog::StatisticsDialog(const Kennzahlen& z, const QString& hinweis, 
     setWindowTitle(QStringLiteral("Statistik"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setSizeConstraint(QLayout::SetFixedSize);
-    QStringList text;
 
-    Gruppe spiele(QStringLiteral("Alle Spiele"), spalte, text);
-    spiele.zeile(QStringLiteral("Spiele"), zahl(z.spiele));
+    Gruppe spiele(QStringLiteral("Alle Spiele"), spalte);
+    spiele.zahl(QStringLiteral("Spiele"), z.spiele);
     spiele.zeile(QStringLiteral("Gelöst"),
-                 QStringLiteral("%1 (%2 %)").arg(z.geloest).arg(anteilGeloest(z)));
-    spiele.zeile(QStringLiteral("Mit Tipp gelöst"), zahl(z.mitTipp));
-    spiele.zeile(QStringLiteral("Aktuelle Serie"), zahl(z.serie));
-    spiele.zeile(QStringLiteral("Längste Serie"), zahl(z.laengsteSerie));
-    spiele.zeile(QStringLiteral("Schnellste Lösung ohne Tipp"), dauer(z.schnellsteOhneTipp));
-    spiele.zeile(QStringLiteral("Median ohne Tipp"), dauer(z.medianOhneTipp));
-    spiele.zeile(QStringLiteral("Schnellste Lösung mit Tipp"), dauer(z.schnellsteMitTipp));
-    spiele.zeile(QStringLiteral("Median mit Tipp"), dauer(z.medianMitTipp));
+                 QStringLiteral("%1 (%2 %)").arg(z.geloest).arg(anteilGeloest(z)),
+                 QStringLiteral("%1, %2 Prozent").arg(z.geloest).arg(anteilGeloest(z)));
+    spiele.zahl(QStringLiteral("Mit Tipp gelöst"), z.mitTipp);
+    spiele.zahl(QStringLiteral("Aktuelle Serie"), z.serie);
+    spiele.zahl(QStringLiteral("Längste Serie"), z.laengsteSerie);
+    spiele.zeit(QStringLiteral("Schnellste Lösung ohne Tipp"), z.schnellsteOhneTipp);
+    spiele.zeit(QStringLiteral("Median ohne Tipp"), z.medianOhneTipp);
+    spiele.zeit(QStringLiteral("Schnellste Lösung mit Tipp"), z.schnellsteMitTipp);
+    spiele.zeit(QStringLiteral("Median mit Tipp"), z.medianMitTipp);
 
     auto* diagrammBox = new QGroupBox(QStringLiteral("So endeten die Spiele"));
     auto* diagrammSpalte = new QVBoxLayout(diagrammBox);
@@ -100,40 +88,48 @@ StatisticsDialog::StatisticsDialog(const Kennzahlen& z, const QString& hinweis, 
                        {QStringLiteral("Lösung gezeigt"), z.gezeigt, QColor(160, 160, 160)}});
     diagrammSpalte->addWidget(diagramm);
     spalte->addWidget(diagrammBox);
-    text << diagrammBox->title() << diagramm->accessibleDescription();
 
-    Gruppe tage(QStringLiteral("Tagesrätsel"), spalte, text);
-    tage.zeile(QStringLiteral("Gespielte Tage"), zahl(z.tageGespielt));
-    tage.zeile(QStringLiteral("Gelöste Tage"), zahl(z.tageGeloest));
-    tage.zeile(QStringLiteral("Aktuelle Serie in Tagen"), zahl(z.tagesSerie));
-    tage.zeile(QStringLiteral("Längste Serie in Tagen"), zahl(z.laengsteTagesSerie));
+    Gruppe tage(QStringLiteral("Tagesrätsel"), spalte);
+    tage.zahl(QStringLiteral("Gespielte Tage"), z.tageGespielt);
+    tage.zahl(QStringLiteral("Gelöste Tage"), z.tageGeloest);
+    tage.zahl(QStringLiteral("Aktuelle Serie in Tagen"), z.tagesSerie);
+    tage.zahl(QStringLiteral("Längste Serie in Tagen"), z.laengsteTagesSerie);
 
-    const int breite = std::max(spiele.namensbreite(), tage.namensbreite());
-    spiele.setNamensbreite(breite);
-    tage.setNamensbreite(breite);
+    // The values of both groups start in one column.
+    const int breite = std::max(spiele.liste()->nameWidth(), tage.liste()->nameWidth()) +
+                       fontMetrics().averageCharWidth() * 2;
+    spiele.liste()->setValueColumn(breite);
+    tage.liste()->setValueColumn(breite);
 
     if (!hinweis.isEmpty()) {
         auto* notiz = new QLabel(hinweis);
+        notiz->setObjectName(QStringLiteral("Hinweis"));
         notiz->setWordWrap(true);
         spalte->addWidget(notiz);
-        text << hinweis;
     }
 
-    auto* knoepfe = new QDialogButtonBox;
-    QPushButton* zuruecksetzen =
+    // In the dialog from the start: only a button of the dialog becomes its default.
+    auto* knoepfe = new QDialogButtonBox(this);
+    zuruecksetzen_ =
         knoepfe->addButton(QStringLiteral("Zurücksetzen"), QDialogButtonBox::ResetRole);
     QPushButton* schliessen =
         knoepfe->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
     schliessen->setDefault(true);
     schliessen->setFocus();
-    connect(zuruecksetzen, &QPushButton::clicked, this, [this] {
-        zuruecksetzen_ = true;
+    connect(zuruecksetzen_, &QPushButton::clicked, this, [this] {
+        zuruecksetzenGewaehlt_ = true;
         accept();
     });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
     spalte->addWidget(knoepfe);
+    // The note is no figure of its own: a screen reader reads it when the dialog opens.
+    if (!hinweis.isEmpty()) {
+        setAccessibleDescription(hinweis);
+    }
+}
 
-    setAccessibleDescription(text.join(QLatin1Char('\n')));
+void StatisticsDialog::focusReset() {
+    zuruecksetzen_->setFocus();
 }
 
 } // namespace quirlex::ui

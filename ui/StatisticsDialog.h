@@ -7,22 +7,27 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace quirlex::ui {
 
 // "Statistik": the figures of every ended game and of the daily puzzle, a bar chart of how
-// the games ended, and the buttons "Zurücksetzen" and "Schließen" (the default; Esc too).
-// Its accessible description holds every figure as text, one "name: value" a line, which
-// is what a screen reader reads when it opens. `hinweis`, when not empty, says below the
-// figures why some games may be missing.
+// the games ended, and the buttons "Zurücksetzen" and "Schließen" (the default, which Return
+// and Esc press too). Each group of figures is a list that Tab enters and the arrows walk,
+// so that a screen reader reads one figure at a time. `hinweis`, when not empty, says below
+// the figures why some games may be missing.
 class StatisticsDialog final : public QDialog {
 public:
     StatisticsDialog(const Kennzahlen& zahlen, const QString& hinweis, QWidget* parent = nullptr);
 
+    // Opens with the focus on "Zurücksetzen", as after its question.
+    void focusReset();
     // After exec(): whether the player chose "Zurücksetzen".
-    bool resetChosen() const noexcept { return zuruecksetzen_; }
+    bool resetChosen() const noexcept { return zuruecksetzenGewaehlt_; }
 
 private:
-    bool zuruecksetzen_ = false;
+    QPushButton* zuruecksetzen_;
+    bool zuruecksetzenGewaehlt_ = false;
 };
 
 } // namespace quirlex::ui

@@ -18,10 +18,14 @@ namespace {
 // The smallest step of a font size that changes what is drawn at 96 dots per inch.
 constexpr qreal SchrittPunkte = 0.75;
 constexpr qreal KleinstePunkte = 6;
+// Pixels between the label's left edge and its text.
+constexpr int Einzug = 3;
 
 } // namespace
 
 TargetLabel::TargetLabel(QWidget* parent) : MouseLabel(parent) {
+    // The focus frame lies just outside the left edge: the text keeps a few pixels from it.
+    setContentsMargins(Einzug, 0, 0, 0);
     showWhetherClickable();
 }
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a screen reader reads of a window of the running game, through AT-SPI: the
-# description of the window named TITLE, or of its descendant named NAME.
+# description of the window named TITLE, then the name of each item of its lists, one a
+# line; or the description of its descendant named NAME.
 # Usage: atspi.py TITLE [NAME]
 import sys
 
@@ -22,6 +23,16 @@ def find(node, name):
     return None
 
 
+def list_items(node):
+    for child in node:
+        if child is None:
+            continue
+        if child.getRole() == pyatspi.ROLE_LIST_ITEM:
+            yield child.name
+        else:
+            yield from list_items(child)
+
+
 def main():
     title = sys.argv[1]
     for app in pyatspi.Registry.getDesktop(0):
@@ -33,6 +44,9 @@ def main():
                 if target is None:
                     sys.exit("no %r in %r" % (sys.argv[2], title))
                 print(target.description)
+                if len(sys.argv) < 3:
+                    for name in list_items(window):
+                        print(name)
                 return
     sys.exit("no window %r" % title)
 

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Quirlex developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Plays a short game by keys under the Orca screen reader and checks what Orca says: its own
-# "SPEECH OUTPUT" lines in its debug log, which is what speech-dispatcher is handed. Orca,
+# Plays a short game by keys under the Orca screen reader, opens every window around the
+# board ("Lösungen", "Spielregeln", "Statistik", the code's box) and checks what Orca says:
+# its own "SPEECH OUTPUT" lines in its debug log, which is what speech-dispatcher is handed. Orca,
 # the AT-SPI bus and speech-dispatcher run on a private D-Bus session in a private X server
 # (Xvfb), with a home of their own, so the player's own settings are neither read nor
 # changed; speech-dispatcher's dummy module needs no sound card.
@@ -136,6 +137,7 @@ keys() { xdotool windowfocus --sync "$main" key --delay 80 "$@"; }
 typed() { xdotool windowfocus --sync "$main" type --delay 80 "$1"; }
 xdotool windowfocus --sync "$main"
 expect_speech "$m" '^Kärtchen .*, im Regal' "the window comes up on the framed tile"
+expect_speech "$m" '^Neues Rätsel, Zielwert (minus )?[0-9]+$' "the start names the target"
 
 # "Tipp" from the menu bar: F10, Right to it, Return. Each time is taken from the last key,
 # after Orca has said what the keys before it did.
@@ -208,6 +210,80 @@ xdotool windowfocus --sync "$main"
 expect_speech "$m" '^Lösung: (Klammer auf|Klammer zu|plus|minus|mal|[0-9]+|Komma| )+$' \
     "the solution, piece by piece"
 
+# window_named REGEX: the visible window of that title other than the main one, focused.
+window_named() {
+    local id
+    id=$(timeout 5 xdotool search --sync --onlyvisible --name "$1" | grep -vx "$main" | head -1) ||
+        fail "no window '$1'"
+    xdotool windowfocus --sync "$id"
+    echo "$id"
+}
+words='(Klammer auf|Klammer zu|plus|minus|mal|[0-9]+|Komma| )+'
+
+# "Lösungen": F10, Right to "Rätsel", which opens on its first item; its letter L.
+go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
+go Right '^Rätsel, Untermenü$' "Rätsel, announced as a submenu"
+m=$(mark)
+keys l
+dialog=$(window_named '^[0-9]+ Lösung(en)?$')
+expect_speech "$m" "^$words, Term des Rätsels\$" \
+    "Lösungen opens on the puzzle's row, in the board's words with its mark"
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Return
+sleep 0.3
+xdotool windowfocus --sync "$main"
+expect_speech "$m" '^Quirlex, 1 Spiel, davon 0 gelöst' "Return closes Lösungen; the caption in words"
+expect_speech "$m" '^(Kärtchen .*, in Feld |Feld )[0-9]+' "back from Lösungen, the framed control"
+
+# "Spielregeln" by F1, closed by Return.
+m=$(mark)
+keys F1
+dialog=$(window_named '^Spielregeln$')
+expect_speech "$m" '^Spielregeln' "F1 opens the rules"
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Return
+sleep 0.3
+xdotool windowfocus --sync "$main"
+expect_speech "$m" '^(Kärtchen .*, in Feld |Feld )[0-9]+' "Return closes the rules, the framed control"
+
+# "Statistik": Tab enters the list of figures, and each is said on its own.
+go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
+go Right '^Statistik( |$)' "the item Statistik"
+m=$(mark)
+keys Return
+dialog=$(window_named '^Statistik$')
+expect_speech "$m" '^Schließen' "Statistik opens on Schließen"
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Tab
+expect_speech "$m" '^Spiele: 1$' "Tab reaches the first figure"
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Down
+expect_speech "$m" '^Gelöst: 0, 0 Prozent$' "Down the next, in words"
+for _ in 1 2 3 4; do xdotool windowfocus --sync "$dialog" key Down; sleep 0.2; done
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Down
+expect_speech "$m" '^Median ohne Tipp: keine$' "a missing time is said as none"
+# Tab on to "Zurücksetzen"; after its question, answered "Nein", the dialog opens on it again.
+for n in 1 2 3; do
+    m=$(mark)
+    xdotool windowfocus --sync "$dialog" key Tab
+    await_speech "$m" 'Druckknopf|Liste|Balkendiagramm' 15 >/dev/null || true
+done
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Return
+expect_speech "$m" 'Soll die Statistik wirklich zurückgesetzt werden' "Zurücksetzen asks"
+dialog=$(window_named '^Statistik$')
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Return
+sleep 0.3
+dialog=$(window_named '^Statistik$')
+expect_speech "$m" '^Zurücksetzen Druckknopf' "after Nein, the focus is back on Zurücksetzen"
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Escape
+sleep 0.3
+xdotool windowfocus --sync "$main"
+expect_speech "$m" '^(Kärtchen .*, in Feld |Feld )[0-9]+' "back from Statistik, the framed control"
+
 go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
 m=$(mark)
 keys Return
@@ -247,3 +323,26 @@ xdotool windowfocus --sync "$box" key Escape
 sleep 0.3
 xdotool windowfocus --sync "$main"
 expect_speech "$m" '^Kärtchen .*, im Regal' "back from the input box, the framed tile"
+
+# "Tagesrätsel" by its letter T, announced with its day in words.
+monate=(Januar Februar März April Mai Juni Juli August September Oktober November Dezember)
+heute="$(date +%-d). ${monate[$(($(date +%-m) - 1))]} $(date +%Y)"
+go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
+go Right '^Rätsel, Untermenü$' "Rätsel, announced as a submenu"
+m=$(mark)
+keys t
+expect_speech "$m" "^Tagesrätsel vom $heute, Zielwert (minus )?[0-9]+\$" "Tagesrätsel"
+
+# "Rätselcode kopieren" by its letter K: the box spells the code, group by group.
+go F10 '^Neues Spiel( |$)' "F10 opens the menu bar"
+go Right '^Rätsel, Untermenü$' "Rätsel, announced as a submenu"
+m=$(mark)
+keys k
+dialog=$(window_named '^Quirlex$')
+group='[0-9A-Z] [0-9A-Z] [0-9A-Z] [0-9A-Z]'
+expect_speech "$m" "Zwischenablage: +$group, $group, $group, [0-9A-Z]( |\\.)" "the code, spelled"
+m=$(mark)
+xdotool windowfocus --sync "$dialog" key Return
+sleep 0.3
+xdotool windowfocus --sync "$main"
+expect_speech "$m" '^Kärtchen .*, im Regal' "back from the code, the framed tile"

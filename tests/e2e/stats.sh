@@ -102,7 +102,7 @@ expect_line() {
     grep -qxF "$1" <<<"$read_out" || fail "the dialog does not read '$1': $read_out"
 }
 expect_line "Spiele: 3"
-expect_line "Gelöst: $solved ($(((solved * 200 + 3) / 6)) %)"
+expect_line "Gelöst: $solved, $(((solved * 200 + 3) / 6)) Prozent"
 expect_line "Mit Tipp gelöst: 2"
 expect_line "Längste Serie: $((at == 0 ? 1 : 3))"
 expect_line "Gespielte Tage: 0"

@@ -126,6 +126,8 @@ TEST_F(Check, TheFirstSolvedGameSetsTheCaption) {
     starte();
     ASSERT_TRUE(teste(Loesung));
     EXPECT_EQ(board.caption(), "Quirlex 1 Spiel(e) davon 1 gelöst.");
+    // Read out, the brackets and the point would be punctuation.
+    EXPECT_EQ(board.captionSpoken(), "Quirlex, 1 Spiel, davon 1 gelöst");
     EXPECT_EQ(puzzle.stand().Spiele, 1);
     EXPECT_EQ(puzzle.stand().Geloest, 1);
     EXPECT_EQ(puzzle.stand().Versuche, 0);
@@ -242,6 +244,7 @@ TEST_F(Check, TheCountersKeepCountingPast32767) {
     lege(Loesung);
     ASSERT_TRUE(board.clickErgebnis());
     EXPECT_EQ(board.caption(), "Quirlex 32770 Spiel(e) davon 32770 gelöst.");
+    EXPECT_EQ(board.captionSpoken(), "Quirlex, 32770 Spiele, davon 32770 gelöst");
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include "game/Gesprochen.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace quirlex {
 namespace {
@@ -40,6 +42,28 @@ TEST(Gesprochen, SaysEveryPieceAsAGermanReaderDoes) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text);
         EXPECT_EQ(gesprochen(f.text), f.gesprochen);
+    }
+}
+
+TEST(Gesprochen, SaysATimeInWords) {
+    const struct {
+        std::optional<std::int64_t> sekunden;
+        const char* gesprochen;
+    } faelle[] = {
+        {std::nullopt, "keine"},
+        {0, "0 Sekunden"},
+        {1, "1 Sekunde"},
+        {59, "59 Sekunden"},
+        {60, "1 Minute 0 Sekunden"},
+        {116, "1 Minute 56 Sekunden"},
+        {3599, "59 Minuten 59 Sekunden"},
+        {3600, "1 Stunde 0 Sekunden"},
+        {3725, "1 Stunde 2 Minuten 5 Sekunden"},
+        {2 * 86400 + 61, "48 Stunden 1 Minute 1 Sekunde"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gesprochen);
+        EXPECT_EQ(dauerGesprochen(f.sekunden), f.gesprochen);
     }
 }
 

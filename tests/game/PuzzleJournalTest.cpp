@@ -114,6 +114,8 @@ TEST_F(Journal, TheStatisticsGoOnFromTheJournalAndAResetAsksFirst) {
     EXPECT_EQ(board.statisticsShown()[0].laengsteSerie, 1);
     EXPECT_EQ(board.statisticsShown()[1], board.statisticsShown()[0]);
     EXPECT_EQ(board.statisticsShown()[2], Kennzahlen{});
+    // After each question the dialog opens on the button that asked it.
+    EXPECT_EQ(board.statisticsAfterQuestion(), (std::vector<bool>{false, true, true}));
     EXPECT_EQ(board.journalResets(), 1);
     ASSERT_EQ(board.questions().size(), 2U);
     EXPECT_EQ(board.questions()[0].titel, "Statistik");
@@ -174,6 +176,11 @@ TEST_F(Journal, TodaysDailyResultFromTheJournalCanBeShared) {
     EXPECT_EQ(heute.board.clipboardText(), text);
     EXPECT_EQ(heute.texte(),
               (std::vector<std::string>{"Das Ergebnis ist in der Zwischenablage:\n" + text}));
+    // A screen reader hears the day in words.
+    ASSERT_EQ(heute.board.messages().size(), 1U);
+    EXPECT_EQ(heute.board.messagesSpoken()[0],
+              "Das Ergebnis ist in der Zwischenablage:\nQuirlex Tagesrätsel 21. Dezember 2026: "
+              "gelöst im 3. Versuch, ohne Tipp. Serie: 2 Tage");
 }
 
 } // namespace

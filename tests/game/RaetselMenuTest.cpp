@@ -50,6 +50,10 @@ TEST(RaetselMenu, ACopiedCodeEnteredInAnotherGameGivesTheSamePuzzle) {
         EXPECT_EQ(code, erstes.puzzle.Raetselcode());
         ASSERT_EQ(erstes.board.messages().size(), 1u);
         EXPECT_NE(erstes.board.messages()[0].text.find(code), std::string::npos);
+        // A screen reader spells it instead, so that it can be written down.
+        const std::string vorgelesen = erstes.board.messagesSpoken()[0];
+        EXPECT_EQ(vorgelesen.find(code), std::string::npos);
+        EXPECT_NE(vorgelesen.find(RaetselcodeBuchstabiert(code) + "."), std::string::npos);
 
         ZufallsSpiel zweites(seed + 100);
         const int reseeds = zweites.zufall.reseeds();
@@ -91,8 +95,12 @@ TEST(RaetselMenu, AWrongCodeIsExplainedAndAbbrechenChangesNothing) {
                   {Frage, "Quirlex", ""}, {Frage, "Quirlex", vertippt}, {Frage, "Quirlex", ""}}));
     ASSERT_EQ(spiel.board.messages().size(), 2u);
     EXPECT_EQ(spiel.board.messages()[0].text, RaetselcodeLesen(vertippt).fehler);
+    // What was typed comes back into the box; a screen reader hears it spelled first.
+    EXPECT_EQ(spiel.board.messagesSpoken()[0], RaetselcodeLesen(vertippt).fehler + " Eingegeben: " +
+                                                   RaetselcodeBuchstabiert(vertippt) + ".");
     EXPECT_EQ(spiel.board.messages()[1].text,
               "Das ist kein Rätselcode: Es wurde nichts eingegeben.");
+    EXPECT_EQ(spiel.board.messagesSpoken()[1], "") << "nothing to spell";
     EXPECT_EQ(captions(spiel.board), vorher);
     EXPECT_EQ(spiel.board.ergebnisCaption(), ziel);
     EXPECT_EQ(spiel.puzzle.stand().Platz[3], 0) << "the placed tile stays";

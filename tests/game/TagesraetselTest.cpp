@@ -4,6 +4,7 @@
 #include "puzzle/Tagesraetsel.h"
 
 #include "GameFixture.h"
+#include "game/Gesprochen.h"
 #include "puzzle/Raetselcode.h"
 #include "puzzle/Schwierigkeit.h"
 #include "solver/Loeser.h"
@@ -61,18 +62,20 @@ TEST(Datum, NamesItsDayAsTheCalendarDoes) {
         std::int64_t tagesnummer;
         bool wochenende;
         const char* text;
+        const char* gesprochen;
     };
     const Fall faelle[] = {
-        {{1970, 1, 1}, true, 0, false, "01.01.1970"},      // a Thursday
-        {{2027, 1, 1}, true, 20819, false, "01.01.2027"},  // a Friday
-        {{2027, 1, 2}, true, 20820, true, "02.01.2027"},   // a Saturday
-        {{2027, 1, 3}, true, 20821, true, "03.01.2027"},   // a Sunday
-        {{2000, 2, 29}, true, 11016, false, "29.02.2000"}, // a leap day, a Tuesday
-        {{1969, 12, 31}, true, -1, false, "31.12.1969"},
-        {{2100, 2, 29}, false, 0, false, "29.02.2100"}, // no leap year
-        {{2027, 13, 1}, false, 0, false, "01.13.2027"},
-        {{2027, 4, 31}, false, 0, false, "31.04.2027"},
-        {{2027, 1, 0}, false, 0, false, "00.01.2027"},
+        {{1970, 1, 1}, true, 0, false, "01.01.1970", "1. Januar 1970"},        // a Thursday
+        {{2027, 1, 1}, true, 20819, false, "01.01.2027", "1. Januar 2027"},    // a Friday
+        {{2027, 1, 2}, true, 20820, true, "02.01.2027", "2. Januar 2027"},     // a Saturday
+        {{2027, 1, 3}, true, 20821, true, "03.01.2027", "3. Januar 2027"},     // a Sunday
+        {{2000, 2, 29}, true, 11016, false, "29.02.2000", "29. Februar 2000"}, // a Tuesday
+        {{1969, 12, 31}, true, -1, false, "31.12.1969", "31. Dezember 1969"},
+        {{2026, 3, 15}, true, 20527, true, "15.03.2026", "15. März 2026"},
+        {{2100, 2, 29}, false, 0, false, "29.02.2100", ""}, // no leap year
+        {{2027, 13, 1}, false, 0, false, "01.13.2027", ""},
+        {{2027, 4, 31}, false, 0, false, "31.04.2027", ""},
+        {{2027, 1, 0}, false, 0, false, "00.01.2027", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -81,6 +84,7 @@ TEST(Datum, NamesItsDayAsTheCalendarDoes) {
         if (f.gueltig) {
             EXPECT_EQ(f.datum.tagesnummer(), f.tagesnummer);
             EXPECT_EQ(f.datum.wochenende(), f.wochenende);
+            EXPECT_EQ(f.datum.gesprochen(), f.gesprochen);
         }
     }
 }
@@ -98,6 +102,9 @@ TEST_F(TagesraetselSpiel, TheCaptionNamesTheDayUntilTheNextGame) {
     const Datum tag{2027, 1, 2};
     puzzle.MTagesraetsel(tag);
     EXPECT_EQ(board.caption(), "Quirlex – Tagesrätsel vom 02.01.2027");
+    EXPECT_EQ(board.captionSpoken(), "Quirlex, Tagesrätsel vom 2. Januar 2027");
+    EXPECT_EQ(board.announcements().back(),
+              "Tagesrätsel vom 2. Januar 2027, Zielwert " + gesprochen(board.ergebnisCaption()));
     EXPECT_EQ(puzzle.tagesraetsel(), tag);
     EXPECT_EQ(puzzle.Raetselcode(), codeVon(Tagesraetsel(tag)));
     EXPECT_EQ(puzzle.stand().Stellen, 1);
@@ -112,12 +119,16 @@ TEST_F(TagesraetselSpiel, TheCaptionNamesTheDayUntilTheNextGame) {
         board.clickErgebnis();
     }
     EXPECT_EQ(board.caption(), "Quirlex 1 Spiel(e) davon 0 gelöst. – Tagesrätsel vom 02.01.2027");
+    EXPECT_EQ(board.captionSpoken(),
+              "Quirlex, 1 Spiel, davon 0 gelöst, Tagesrätsel vom 2. Januar 2027");
 
     // The same day once more, then a game of its own.
     puzzle.MTagesraetsel(tag);
     EXPECT_EQ(puzzle.Raetselcode(), codeVon(Tagesraetsel(tag)));
     neuesSpiel();
     EXPECT_EQ(board.caption(), "Quirlex 1 Spiel(e) davon 0 gelöst.");
+    EXPECT_EQ(board.captionSpoken(), "Quirlex, 1 Spiel, davon 0 gelöst");
+    EXPECT_EQ(board.announcements().back().rfind("Neues Rätsel, Zielwert ", 0), 0U);
     EXPECT_FALSE(puzzle.tagesraetsel());
 }
 

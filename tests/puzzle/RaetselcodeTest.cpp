@@ -95,6 +95,14 @@ TEST(Raetselcode, ReadsACodeAsAPlayerTypesIt) {
         {"195Z--RMCW\tSXCP-JDY", "195Z-RMCW-SXCP-JDY"},
         {"OO1G WC26 H7CW W", "001G-WC26-H7CW-W"},
         {"013h fq5g p3a0 r", "013H-FQ5G-P3A0-R"},
+        // Dashes and spaces as chat programs and word processors turn them: en and em dash,
+        // minus sign, no-break, narrow and ideographic space, soft hyphen, zero-width space,
+        // byte order mark.
+        {"195Z\u2013RMCW\u2013SXCP\u2013JDY", "195Z-RMCW-SXCP-JDY"},
+        {"195Z\u2014RMCW\u2212SXCP\u2010JDY", "195Z-RMCW-SXCP-JDY"},
+        {"195Z\u00A0RMCW\u202FSXCP\u3000JDY", "195Z-RMCW-SXCP-JDY"},
+        {"\uFEFF195Z\u00ADRMCW\u200BSXCP-JDY\r\n", "195Z-RMCW-SXCP-JDY"},
+        {"00F3\u2013NRHW\u2013Z946\u2013B", "00F3-NRHW-Z946-B"},
     };
     for (const Paar& paar : paare) {
         SCOPED_TRACE(paar.getippt);
@@ -103,6 +111,28 @@ TEST(Raetselcode, ReadsACodeAsAPlayerTypesIt) {
         const Codelesung lesung = RaetselcodeLesen(paar.getippt);
         ASSERT_TRUE(lesung.inhalt) << lesung.fehler;
         EXPECT_EQ(*lesung.inhalt, *richtig.inhalt);
+    }
+}
+
+TEST(Raetselcode, IsSpelledSymbolBySymbolForTheEar) {
+    const struct {
+        const char* text;
+        const char* buchstabiert;
+    } faelle[] = {
+        {"00F3-NRHW-Z946-B", "0 0 F 3, N R H W, Z 9 4 6, B"},
+        {"10F3-NRHW-Z946-BX7", "1 0 F 3, N R H W, Z 9 4 6, B X 7"},
+        // As typed: spaces part groups too, and doubled or outer ones say nothing.
+        {" ab  c-", "a b, c"},
+        {"--", ""},
+        // Dashes and spaces of every kind part groups, as the reading skips them.
+        {"00F3\u2013NRHW\u00A0Z946\u2014B", "0 0 F 3, N R H W, Z 9 4 6, B"},
+        // A character beyond ASCII is said whole, never split into bytes.
+        {"Ä#ö", "Ä # ö"},
+        {"", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(RaetselcodeBuchstabiert(f.text), f.buchstabiert);
     }
 }
 
@@ -121,11 +151,33 @@ TEST(Raetselcode, RefusesWhatIsNoCodeAndSaysWhy) {
                              "besteht aus Ziffern und Buchstaben außer U."},
         {"001G.WC26", "Das Zeichen „.“ kommt in keinem Rätselcode vor. Ein Rätselcode besteht "
                       "aus Ziffern und Buchstaben außer U."},
-        {"001G-WC26-H7CW-Ä", "Ein Rätselcode besteht nur aus Ziffern und Buchstaben außer U."},
-        {"201G-WC26-H7CW-W", "Dieser Rätselcode ist von Version 2. Diese Version von Quirlex "
-                             "kennt nur Rätselcodes der Version 1."},
-        {"Z", "Dieser Rätselcode ist von Version 16. Diese Version von Quirlex kennt nur "
-              "Rätselcodes der Version 1."},
+        {"001G-WC26-H7CW-Ä", "Das Zeichen „Ä“ kommt in keinem Rätselcode vor. Ein Rätselcode "
+                             "besteht aus Ziffern und Buchstaben außer U."},
+        {"001G→WC26", "Das Zeichen „→“ kommt in keinem Rätselcode vor. Ein Rätselcode "
+                      "besteht aus Ziffern und Buchstaben außer U."},
+        {"001G\aWC26", "Das Steuerzeichen U+0007 kommt in keinem Rätselcode vor. Ein Rätselcode "
+                       "besteht aus Ziffern und Buchstaben außer U."},
+        {"001G\xC2\x9BWC26", "Das Steuerzeichen U+009B kommt in keinem Rätselcode vor. Ein "
+                             "Rätselcode besteht aus Ziffern und Buchstaben außer U."},
+        {"001G\xFFWC26", "Ein Rätselcode besteht nur aus Ziffern und Buchstaben außer U."},
+        {"001G\xE2\x80WC26", "Ein Rätselcode besteht nur aus Ziffern und Buchstaben außer U."},
+        // A later version is named only for a code that is sound but for its version.
+        {mitPruefzeichen("201GWC26H7CW"), "Dieser Rätselcode ist von Version 2. Diese Version "
+                                          "von Quirlex kennt nur Rätselcodes der Version 1."},
+        {mitPruefzeichen("Z01GWC26H7CW00"), "Dieser Rätselcode ist von Version 16. Diese "
+                                            "Version von Quirlex kennt nur Rätselcodes der "
+                                            "Version 1."},
+        // A real code with its first symbol mistyped; texts that are no code at all.
+        {"20F3-NRHW-Z946-B", "Das Prüfzeichen am Ende passt nicht zum Rätselcode: Ein Zeichen "
+                             "ist falsch oder zwei Zeichen sind vertauscht."},
+        {"201G-WC26-H7CW-W", "Das Prüfzeichen am Ende passt nicht zum Rätselcode: Ein Zeichen "
+                             "ist falsch oder zwei Zeichen sind vertauscht."},
+        {"hallo welt", "Der Rätselcode ist zu kurz: Er hat 9 Zeichen, ein Rätselcode hat 13 "
+                       "oder 15."},
+        {"abc", "Der Rätselcode ist zu kurz: Er hat 3 Zeichen, ein Rätselcode hat 13 oder 15."},
+        {"Z", "Der Rätselcode ist zu kurz: Er hat 1 Zeichen, ein Rätselcode hat 13 oder 15."},
+        {std::string(600, 'a'), "Der Rätselcode ist zu lang: Er hat 600 Zeichen, ein "
+                                "Rätselcode hat 13 oder 15."},
         {"001G-WC26-H7CW", "Der Rätselcode ist zu kurz: Er hat 12 Zeichen, ein Rätselcode, der "
                            "mit „0“ beginnt, hat 13."},
         {"001G-WC26-H7CW-WW", "Der Rätselcode ist zu lang: Er hat 14 Zeichen, ein Rätselcode, "

@@ -36,7 +36,45 @@ TEST(MessageBoxDialog, ShowsTextAndTitleWithOneOkButtonAndNoIcon) {
         EXPECT_EQ(box.title, fall.erwarteterTitel);
         EXPECT_EQ(box.buttons, QStringList{"OK"});
         EXPECT_FALSE(box.icon);
+        EXPECT_EQ(box.spoken, "Größe <b>ändern</b>") << "read as shown";
     }
+}
+
+// A fault once: boxes broke lines between a number and its word, "Serie: 1 / Tag", "Noch 2 /
+// Versuche.". The spaces beside a number are no-break spaces; the others may break.
+TEST(MessageBoxDialog, KeepsNumbersOnOneLineWithTheirWords) {
+    struct Fall {
+        QString text;
+        QString gezeigt; // "~" for a no-break space
+    };
+    const Fall faelle[]{
+        {"Der Term hat den Wert 17. Noch 2 Versuche.",
+         "Der Term hat den Wert~17.~Noch~2~Versuche."},
+        {"gelöst im 2. Versuch, ohne Tipp. Serie: 1 Tag",
+         "gelöst im~2.~Versuch, ohne Tipp. Serie:~1~Tag"},
+        {"Der Wert ist -3,5 und nicht 4", "Der Wert ist~-3,5~und nicht~4"},
+        {"Ein Zeichen ist falsch.", "Ein Zeichen ist falsch."},
+        {"- 2", "-~2"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text.toStdString());
+        ModalAnswerer answerer;
+        ui::showMessage(nullptr, fall.text, {});
+        ASSERT_EQ(answerer.boxes().size(), 1u);
+        EXPECT_EQ(answerer.boxes().front().shown,
+                  QString(fall.gezeigt).replace(QLatin1Char('~'), QChar::Nbsp));
+        EXPECT_EQ(answerer.boxes().front().text, fall.text);
+    }
+}
+
+// A code is spelled for the ear while the box shows it as it is.
+TEST(MessageBoxDialog, AScreenReaderReadsTheTextForTheEar) {
+    ModalAnswerer answerer;
+    ui::showMessage(nullptr, QStringLiteral("Code: 00F3-NRHW"), QStringLiteral("Quirlex"),
+                    QStringLiteral("Code: 0 0 F 3, N R H W."));
+    ASSERT_EQ(answerer.boxes().size(), 1u);
+    EXPECT_EQ(answerer.boxes().front().text, "Code: 00F3-NRHW");
+    EXPECT_EQ(answerer.boxes().front().spoken, "Code: 0 0 F 3, N R H W.");
 }
 
 // An empty answer is an answer: only "Abbrechen", Esc and the close button give none.

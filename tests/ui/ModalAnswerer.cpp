@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -79,17 +81,27 @@ void ModalAnswerer::answerMessage(QMessageBox& box) {
     const QList<QAbstractButton*> buttons = box.buttons();
     boxes_.push_back({false,
                       box.windowTitle(),
+                      QString(box.text()).replace(QChar::Nbsp, QLatin1Char(' ')),
                       box.text(),
                       {},
                       captions(buttons),
-                      box.icon() != QMessageBox::NoIcon || !box.iconPixmap().isNull()});
+                      box.icon() != QMessageBox::NoIcon || !box.iconPixmap().isNull(),
+                      QAccessible::queryAccessibleInterface(
+                          box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+                          ->text(QAccessible::Name)});
     clickOrClose(box, buttonCaptioned(buttons, QStringLiteral("OK")));
 }
 
 void ModalAnswerer::answerInput(QInputDialog& box) {
     const QList<QAbstractButton*> buttons = box.findChild<QDialogButtonBox*>()->buttons();
-    boxes_.push_back(
-        {true, box.windowTitle(), box.labelText(), box.textValue(), captions(buttons), false});
+    boxes_.push_back({true,
+                      box.windowTitle(),
+                      box.labelText(),
+                      box.labelText(),
+                      box.textValue(),
+                      captions(buttons),
+                      false,
+                      {}});
     if (answers_.empty()) {
         // Accepting the default ends the magnitude dialog's loop, which a close would not.
         ADD_FAILURE() << "an input box without a scripted answer: "

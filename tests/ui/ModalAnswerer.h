@@ -29,10 +29,13 @@ public:
     struct Box {
         bool input = false;
         QString title;
-        QString text; // the message, or the input box's prompt
+        // The message, or the input box's prompt, as it reads: a no-break space as a space.
+        QString text;
+        QString shown; // the text exactly as the box holds it
         QString defaultText;
         QStringList buttons;
         bool icon = false;
+        QString spoken; // what a screen reader reads of the message
     };
 
     ModalAnswerer();

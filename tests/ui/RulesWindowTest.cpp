@@ -3,6 +3,8 @@
 
 #include "PlatformAccessibility.h"
 #include "WindowFixture.h"
+#include "puzzle/Raetselmacher.h"
+#include "puzzle/Tagesraetsel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -47,6 +49,43 @@ TEST(RulesText, TheGameShowsTheReadmeSectionSoWirdGespielt) {
     EXPECT_EQ(readmeSection().toStdString(), shown.toStdString());
 }
 
+// What the rules say of the deal and the drop, against what the game does. Faults once: the
+// rules named one operator of each kind, and a drop into a free slot that was not there.
+using RulesAndGame = WindowFixture;
+
+TEST_F(RulesAndGame, TheRulesSayHowOperatorsAreDealtAndWhereATileLands) {
+    const QString regeln = readFile(QStringLiteral(":/docs/Spielregeln.md")).simplified();
+    EXPECT_TRUE(regeln.contains("drei Rechenzeichen, jedes ein „+“, „-“ oder „*“ und oft zwei "
+                                "oder alle drei gleich, etwa „*“, „*“ und „*“,"));
+    TagesZufall zufall(27);
+    int gleich = 0;
+    bool dreimalMal = false;
+    const int spiele = 1000;
+    for (int n = 0; n < spiele; ++n) {
+        std::string zeichen;
+        for (const std::string& teil : RaetselMachen(zufall, {10, 0}).teile) {
+            if (teil == "+" || teil == "-" || teil == "*") {
+                zeichen += teil;
+            }
+        }
+        ASSERT_EQ(zeichen.size(), 3U);
+        gleich += zeichen[0] == zeichen[1] || zeichen[1] == zeichen[2] || zeichen[0] == zeichen[2];
+        dreimalMal = dreimalMal || zeichen == "***";
+    }
+    EXPECT_GT(gleich, spiele / 2) << "often two or three alike";
+    EXPECT_TRUE(dreimalMal);
+
+    EXPECT_TRUE(regeln.contains("Beim Ziehen zeigt ein gelbes Feld, wo das Kärtchen landet, wenn "
+                                "du loslässt. Das ist das Feld der Reihe, das ihm am nächsten "
+                                "liegt; ist es schon belegt oder liegt das Regal näher, kehrt "
+                                "das Kärtchen an seinen Platz im Regal zurück."));
+    dragToSlot(0, 3);
+    ASSERT_EQ(atom(0)->pos(), btom(3)->pos());
+    dragToSlot(1, 3); // the nearest slot is taken: the tile goes home
+    EXPECT_EQ(atom(1)->pos(), QPoint(56 + 48, 72));
+    EXPECT_EQ(atom(0)->pos(), btom(3)->pos());
+}
+
 // Every menu item with keys: its path of captions and the keys as a German desktop writes them.
 void collectKeys(const QList<QAction*>& actions, QStringList& keys) {
     for (const QAction* a : actions) {
@@ -61,6 +100,24 @@ void collectKeys(const QList<QAction*>& actions, QStringList& keys) {
 
 using RulesKeys = WindowFixture;
 
+// Every item inside a submenu: its letter before its caption, "K „Rätselcode kopieren“". An
+// item whose caption is one character, "0", is its own letter.
+void collectLetters(const QList<QAction*>& actions, QStringList& keys) {
+    for (const QAction* a : actions) {
+        const QString caption = QString(a->text()).remove('&');
+        const QString letter = QKeySequence::mnemonic(a->text())
+                                   .toString(QKeySequence::PortableText)
+                                   .remove(QStringLiteral("Alt+"));
+        EXPECT_FALSE(letter.isEmpty()) << "no letter in " << caption.toStdString();
+        if (caption.size() > 1) {
+            keys << letter + " „" + caption + "“";
+        }
+        if (a->menu() != nullptr) {
+            collectLetters(a->menu()->actions(), keys);
+        }
+    }
+}
+
 TEST_F(RulesKeys, EveryKeyOfTheMenuIsInTheRulesAndInTheManualPage) {
     QStringList keys;
     collectKeys(window_->menuBar()->actions(), keys);
@@ -69,8 +126,11 @@ TEST_F(RulesKeys, EveryKeyOfTheMenuIsInTheRulesAndInTheManualPage) {
         ASSERT_FALSE(alt.isEmpty()) << "no Alt letter in " << item->text().toStdString();
         keys << alt.toString(QKeySequence::PortableText) + " „" +
                     QString(item->text()).remove('&') + "“";
+        if (item->menu() != nullptr) {
+            collectLetters(item->menu()->actions(), keys);
+        }
     }
-    ASSERT_GE(keys.size(), 12);
+    ASSERT_GE(keys.size(), 26);
     const QString regeln = readFile(QStringLiteral(":/docs/Spielregeln.md")).simplified();
     const QString handbuch = readFile(QStringLiteral(QUIRLEX_MANUAL))
                                  .replace("\\(Bq", "„")
@@ -134,10 +194,27 @@ TEST_F(RulesWindow, F1OpensItAScreenReaderReadsItItScrollsAndEscClosesIt) {
     EXPECT_EQ(atom(0)->pos(), btom(0)->pos()) << "the keys are the board's again";
 }
 
+// Fault: Return did nothing, in the text as on "Schließen".
+TEST_F(RulesWindow, ReturnClosesItAsEscDoesFromTheTextAndFromTheButton) {
+    for (const bool aufKnopf : {false, true}) {
+        SCOPED_TRACE(aufKnopf ? "on Schließen" : "in the text");
+        QTest::keyClick(handle(), Qt::Key_F1);
+        QDialog* fenster = rules();
+        ASSERT_NE(fenster, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+        if (aufKnopf) {
+            fenster->findChild<QPushButton*>()->setFocus();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(fenster->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    }
+}
+
 TEST_F(RulesWindow, TheMenuItemOpensTheSameWindowAndTheGameGoesOnBesideIt) {
     QAction* regeln = action("MRegeln");
     ASSERT_NE(regeln, nullptr);
-    EXPECT_EQ(regeln->text(), "Spielregeln");
+    EXPECT_EQ(regeln->text(), "&Spielregeln");
     EXPECT_EQ(regeln->shortcut(), QKeySequence(Qt::Key_F1)) << "the submenu shows F1 beside it";
     regeln->trigger();
     QDialog* fenster = rules();

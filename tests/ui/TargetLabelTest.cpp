@@ -57,7 +57,9 @@ TEST_F(TargetLabel, EveryTargetShowsInFullInsideTheBoard) {
         const QRect ink = inkBox(image, Rot);
         ASSERT_FALSE(ink.isEmpty());
         EXPECT_LT(ink.right(), visible * ratio - 1) << "cut at the edge of the board";
-        EXPECT_LE(ink.left(), 2 * ratio) << "the text keeps the label's left edge";
+        // A fault once: the text touched the focus frame, which lies just outside the label.
+        EXPECT_GE(ink.left(), 3 * ratio) << "the text keeps clear of the focus frame";
+        EXPECT_LE(ink.left(), 5 * ratio) << "the text keeps the label's left edge";
         EXPECT_GT(ink.top(), 0);
         EXPECT_LT(ink.bottom(), image.height() - 1);
     }
@@ -77,6 +79,27 @@ TEST_F(TargetLabel, ATargetThatFitsIsDrawnInTheLabelsFont) {
     // Antialiased glyphs may cover one more column, depending on where they start.
     EXPECT_EQ(target.height(), digit.height());
     EXPECT_NEAR(target.width(), digit.width(), 1);
+}
+
+// Beside the target's digits, the operators on the tiles: a fault once, "+" and "*" were
+// tiny blobs beside the digits. Each operator's ink is about as wide as a digit's, inside
+// the tile's border.
+TEST_F(TargetLabel, OperatorTilesReadAsClearlyAsDigits) {
+    const auto tinte = [](QLabel* tile) {
+        const QImage bild = tile->grab().toImage();
+        const int rand = 2 * static_cast<int>(std::ceil(bild.devicePixelRatio()));
+        return inkBox(bild.copy(bild.rect().adjusted(rand, rand, -rand, -rand)), {0, 255, 0});
+    };
+    const QRect ziffer = tinte(atom(atomShowing(1))); // "2"
+    ASSERT_FALSE(ziffer.isEmpty());
+    for (const int teil : {2, 5, 8}) { // "+", "*", "-"
+        QLabel* tile = atom(atomShowing(teil));
+        SCOPED_TRACE(tile->text().toStdString());
+        const QRect zeichen = tinte(tile);
+        ASSERT_FALSE(zeichen.isEmpty());
+        EXPECT_GE(zeichen.width(), ziffer.width() * 3 / 4);
+        EXPECT_GT(zeichen.top(), 0) << "inside the tile";
+    }
 }
 
 struct Zeigen {

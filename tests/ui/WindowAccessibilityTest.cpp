@@ -3,11 +3,13 @@
 
 #include "ModalAnswerer.h"
 #include "PlatformAccessibility.h"
+#include "PuzzleScript.h"
 #include "WindowFixture.h"
 
 #include <vector>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -195,6 +197,48 @@ TEST_F(WindowAccessibility, AnAnnouncementAppearsAsANotificationOfAStatusBar) {
     EXPECT_FALSE(widget->isVisible()) << "nothing of it shows in the window";
 }
 #endif
+
+// Before the window shows, no screen reader could hear the first deal: it is said once the
+// window is active, as after "Neues Spiel".
+TEST_F(WindowAccessibility, TheFirstDealIsAnnouncedOnceTheWindowIsActive) {
+    window_.reset();
+    skript::versuch(zufall_, skript::Beispiel);
+    skript::austeilen(zufall_, Austeilung);
+    window_.emplace(zufall_, Autor{});
+    const auto ansagen = [] {
+        std::vector<QString> gesagt;
+        for (const Ereignis& e : ereignisse()) {
+            if (istAnsage(e)) {
+                gesagt.push_back(e.name);
+            }
+        }
+        return gesagt;
+    };
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ansagen().empty()) << "said to nobody";
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ansagen(), std::vector<QString>{"Neues Rätsel, Zielwert 15"});
+    // Once, and later texts come as they are said.
+    taste(Qt::Key_Space);
+    EXPECT_EQ(ansagen(),
+              (std::vector<QString>{"Neues Rätsel, Zielwert 15", "Kärtchen 3 in Feld 1"}));
+}
+
+// The caption in words: its brackets and points would be read as punctuation.
+TEST_F(WindowAccessibility, TheWindowIsNamedInWordsWhileItsCaptionStays) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    ModalAnswerer answerer;
+    EXPECT_EQ(text(&*window_, QAccessible::Name), "Quirlex");
+    for (const char c : std::string_view("(2+3)*(4-1)")) {
+        QTest::keyClick(handle(), c);
+    }
+    taste(Qt::Key_Return);
+    ASSERT_EQ(answerer.messages().size(), 1);
+    EXPECT_EQ(window_->windowTitle(), "Quirlex 1 Spiel(e) davon 1 gelöst.");
+    EXPECT_EQ(text(&*window_, QAccessible::Name), "Quirlex, 1 Spiel, davon 1 gelöst");
+}
 
 // Qt 6.4 gives a menu item that opens a submenu no role or state that says so.
 TEST_F(WindowAccessibility, AnItemThatOpensASubmenuIsAnnouncedAsOne) {

@@ -209,6 +209,27 @@ TEST_F(WindowDrag, TheDraggedTileIsDrawnAboveTheOthers) {
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, onBoard(QPoint(56 + 48 * 4, 72) + grab));
 }
 
+// A fault once: a tile dragged upward slid under the menu bar. Past the board's top edge it
+// shows over the menu bar, read from the window's picture, and the drag goes on as before.
+TEST_F(WindowDrag, ATileDraggedUpwardShowsOverTheMenuBar) {
+    const QPoint grab(24, 16);
+    const QPoint oben(56 + 48 * 3, -20); // board pixels: the lower part still on the board
+    QTest::mousePress(handle(), Qt::LeftButton, {}, atom(3)->mapTo(&*window_, grab));
+    QTest::mouseMove(handle(), onBoard(QPoint(200, 40) + grab));
+    QTest::mouseMove(handle(), onBoard(oben + grab));
+    ASSERT_EQ(atom(3)->pos(), oben);
+    const QPoint mitteOben = onBoard(oben + QPoint(24, 4)); // over the menu bar
+    ASSERT_LT(mitteOben.y(), window_->centralWidget()->y());
+    const QImage bild = window_->grab().toImage();
+    const qreal dpr = bild.devicePixelRatio();
+    EXPECT_EQ(bild.pixelColor(mitteOben * dpr), QColor(0, 255, 0)) << "the tile's green";
+    QTest::mouseMove(handle(), onBoard(slotPos(5) + grab));
+    QTest::mouseRelease(handle(), Qt::LeftButton, {}, onBoard(slotPos(5) + grab));
+    EXPECT_EQ(atom(3)->pos(), slotPos(5)) << "the drag went on and landed";
+    const QImage danach = window_->grab().toImage();
+    EXPECT_NE(danach.pixelColor(mitteOben * dpr), QColor(0, 255, 0)) << "and left no picture";
+}
+
 TEST_F(WindowDrag, ADisabledTileReceivesNothing) {
     window_->setAtomEnabled(3, false);
     drag(3, slotPos(5));

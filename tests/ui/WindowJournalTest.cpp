@@ -84,13 +84,31 @@ Dialoge::Schritt meldung(QString text, QString knopf = QStringLiteral("OK")) {
     };
 }
 
+// What a screen reader reads of the statistics dialog, one line each: every row of its
+// lists of figures as it comes to it, the chart, and what it reads as the dialog opens.
+QString vorgelesen(QWidget& dialog) {
+    QStringList zeilen;
+    for (QListView* liste : dialog.findChildren<QListView*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(liste);
+        for (int z = 0; z < a->childCount(); ++z) {
+            zeilen << a->child(z)->text(QAccessible::Name);
+        }
+    }
+    for (QWidget* kind : dialog.findChildren<QWidget*>()) {
+        if (kind->accessibleName() == "Balkendiagramm") {
+            zeilen << kind->accessibleDescription();
+        }
+    }
+    zeilen << QAccessible::queryAccessibleInterface(&dialog)->text(QAccessible::Description);
+    return zeilen.join('\n');
+}
+
 // A step for the statistics dialog: what a screen reader reads of it, then `knopf`.
 Dialoge::Schritt statistik(QStringList* gelesen, QString knopf = QStringLiteral("Schließen")) {
     return [gelesen, knopf](QWidget& fenster) {
         ASSERT_NE(dynamic_cast<ui::StatisticsDialog*>(&fenster), nullptr);
         EXPECT_EQ(fenster.windowTitle(), "Statistik");
-        gelesen->push_back(
-            QAccessible::queryAccessibleInterface(&fenster)->text(QAccessible::Description));
+        gelesen->push_back(vorgelesen(fenster));
         Dialoge::klicke(fenster, knopf);
     };
 }
@@ -137,37 +155,78 @@ TEST_F(WindowJournal, TheStatisticsReadTheirFiguresAndTheChartAsText) {
     ASSERT_EQ(gelesen.size(), 1);
     const QStringList zeilen = gelesen[0].split('\n');
     for (const char* zeile :
-         {"Spiele: 1", "Gelöst: 1 (100 %)", "Aktuelle Serie: 1", "Mit Tipp gelöst: 0",
-          "Median mit Tipp: –", "1. Versuch: 1, 2. Versuch: 0, 3. Versuch: 0, Lösung gezeigt: 0",
-          "Gespielte Tage: 0"}) {
+         {"Spiele: 1", "Gelöst: 1, 100 Prozent", "Aktuelle Serie: 1", "Mit Tipp gelöst: 0",
+          "Median mit Tipp: keine",
+          "1. Versuch: 1, 2. Versuch: 0, 3. Versuch: 0, Lösung gezeigt: 0", "Gespielte Tage: 0"}) {
         EXPECT_TRUE(zeilen.contains(QString::fromUtf8(zeile))) << zeile;
     }
 }
 
-// Tab reaches the chart and both buttons; Esc closes the dialog and resets nothing.
+// Tab reaches both lists of figures, the chart and both buttons, and the arrows walk a
+// list figure by figure, each read on its own; Return closes the dialog, also from a list,
+// and resets nothing.
 TEST_F(WindowJournal, TheStatisticsWorkByKeys) {
     loese();
     QStringList erreicht;
+    QStringList figuren;
     dialoge.dann([&](QWidget& fenster) {
         // The keys go to the dialog once it is active; whatever fails, it closes at the end.
         const auto schliessen = qScopeGuard([&fenster] { fenster.close(); });
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
-        for (int n = 0; n < 3; ++n) {
+        for (int n = 0; n < 5; ++n) {
             QWidget* fokus = fenster.focusWidget();
             ASSERT_NE(fokus, nullptr);
             erreicht << (fokus->accessibleName().isEmpty()
                              ? qobject_cast<QAbstractButton*>(fokus)->text()
                              : fokus->accessibleName());
+            if (auto* liste = qobject_cast<QListView*>(fokus); liste != nullptr) {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(liste);
+                figuren << a->child(liste->currentIndex().row())->text(QAccessible::Name);
+                QTest::keyClick(liste, Qt::Key_Down);
+                figuren << a->child(liste->currentIndex().row())->text(QAccessible::Name);
+            }
             QTest::keyClick(fokus, Qt::Key_Tab);
         }
-        QTest::keyClick(fenster.focusWidget(), Qt::Key_Escape);
+        while (qobject_cast<QListView*>(fenster.focusWidget()) == nullptr) {
+            QTest::keyClick(fenster.focusWidget(), Qt::Key_Tab);
+        }
+        QTest::keyClick(fenster.focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(fenster.isVisible());
     });
     action("MStatistik")->trigger();
     ASSERT_EQ(dialoge.offen(), 0U);
     erreicht.sort();
-    EXPECT_EQ(erreicht, (QStringList{"Balkendiagramm", "Schließen", "Zurücksetzen"}));
+    EXPECT_EQ(erreicht, (QStringList{"Alle Spiele", "Balkendiagramm", "Schließen", "Tagesrätsel",
+                                     "Zurücksetzen"}));
+    figuren.sort();
+    EXPECT_EQ(figuren, (QStringList{"Gelöst: 1, 100 Prozent", "Gelöste Tage: 0",
+                                    "Gespielte Tage: 0", "Spiele: 1"}));
     EXPECT_TRUE(std::filesystem::exists(ui::journalPath()));
+}
+
+// After the question of "Zurücksetzen", whatever the answer, the dialog opens again with
+// the focus on that button.
+TEST_F(WindowJournal, AfterTheQuestionTheFocusIsBackOnZuruecksetzen) {
+    loese();
+    const QString frage = QStringLiteral("Soll die Statistik wirklich zurückgesetzt werden? Die "
+                                         "bisherigen Spiele bleiben in einer umbenannten Datei "
+                                         "erhalten.");
+    QStringList fokus;
+    const auto merke = [&fokus](QString knopf) {
+        return [&fokus, knopf](QWidget& fenster) {
+            auto* taste = qobject_cast<QAbstractButton*>(fenster.focusWidget());
+            fokus << (taste != nullptr ? taste->text() : QStringLiteral("kein Knopf"));
+            Dialoge::klicke(fenster, knopf);
+        };
+    };
+    dialoge.dann(merke(QStringLiteral("Zurücksetzen")));
+    dialoge.dann(meldung(frage, QStringLiteral("Nein")));
+    dialoge.dann(merke(QStringLiteral("Zurücksetzen")));
+    dialoge.dann(meldung(frage, QStringLiteral("Ja")));
+    dialoge.dann(merke(QStringLiteral("Schließen")));
+    action("MStatistik")->trigger();
+    ASSERT_EQ(dialoge.offen(), 0U);
+    EXPECT_EQ(fokus, (QStringList{"Schließen", "Zurücksetzen", "Zurücksetzen"}));
 }
 
 TEST_F(WindowJournal, ResettingAsksAndThenMovesTheJournalAside) {
@@ -180,46 +239,67 @@ TEST_F(WindowJournal, ResettingAsksAndThenMovesTheJournalAside) {
     dialoge.dann(meldung(frage, QStringLiteral("Nein")));
     dialoge.dann(statistik(&gelesen, QStringLiteral("Zurücksetzen")));
     dialoge.dann(meldung(frage, QStringLiteral("Ja")));
+    // A second reset right after the first has nothing to move and succeeds quietly: a
+    // fault once said that the statistics could not be reset.
+    dialoge.dann(statistik(&gelesen, QStringLiteral("Zurücksetzen")));
+    dialoge.dann(meldung(frage, QStringLiteral("Ja")));
     dialoge.dann(statistik(&gelesen));
     action("MStatistik")->trigger();
     ASSERT_EQ(dialoge.offen(), 0U);
-    ASSERT_EQ(gelesen.size(), 3);
+    ASSERT_EQ(gelesen.size(), 4);
     EXPECT_TRUE(gelesen[1].split('\n').contains("Spiele: 1"));
     EXPECT_TRUE(gelesen[2].split('\n').contains("Spiele: 0"));
+    EXPECT_TRUE(gelesen[3].split('\n').contains("Spiele: 0"));
     std::filesystem::path beiseite = ui::journalPath();
     beiseite += ".1";
     EXPECT_FALSE(std::filesystem::exists(ui::journalPath()));
     EXPECT_GT(std::filesystem::file_size(beiseite), 0U);
+    std::filesystem::path zweites = ui::journalPath();
+    zweites += ".2";
+    EXPECT_FALSE(std::filesystem::exists(zweites));
 }
 
+// Each row is read in the board's words with its mark; Return closes the list.
 TEST_F(WindowJournal, TheSolutionsAreAListThatAScreenReaderReadsRowByRow) {
     EXPECT_FALSE(action("MLoesungen")->isEnabled());
     loese();
     ASSERT_TRUE(action("MLoesungen")->isEnabled());
     QStringList zeilen;
+    QStringList gelesen;
     QString titel;
+    QString aktuell;
+    bool offen = true;
     dialoge.dann([&](QWidget& fenster) {
+        const auto schliessen = qScopeGuard([&fenster] { fenster.close(); });
         auto* dialog = dynamic_cast<ui::SolutionsDialog*>(&fenster);
         ASSERT_NE(dialog, nullptr);
         titel = dialog->windowTitle();
         QAbstractItemModel* modell = dialog->list()->model();
         QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(dialog->list());
         ASSERT_NE(liste, nullptr);
+        // The list's children are its rows, each read by its words.
+        ASSERT_EQ(liste->childCount(), modell->rowCount());
         for (int z = 0; z < modell->rowCount(); ++z) {
             zeilen << modell->index(z, 0).data().toString();
+            gelesen << liste->child(z)->text(QAccessible::Name);
         }
-        // The list's children are its rows, each read by its text.
-        ASSERT_EQ(liste->childCount(), modell->rowCount());
-        for (int z = 0; z < liste->childCount(); z += 37) {
-            EXPECT_EQ(liste->child(z)->text(QAccessible::Name), zeilen[z]);
-        }
-        Dialoge::klicke(fenster, QStringLiteral("Schließen"));
+        aktuell = liste->child(dialog->list()->currentIndex().row())->text(QAccessible::Name);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        QTest::keyClick(dialog->list(), Qt::Key_Return);
+        offen = fenster.isVisible();
     });
     action("MLoesungen")->trigger();
     ASSERT_EQ(dialoge.offen(), 0U);
     EXPECT_EQ(titel, QStringLiteral("%1 Lösungen").arg(zeilen.size()));
     EXPECT_TRUE(zeilen.contains("( 2 + 3 ) * ( 4 - 1 )   (Term des Rätsels, deine Lösung)"));
     EXPECT_TRUE(zeilen.contains("( 3 + 2 ) * ( 4 - 1 )"));
+    const QString raetsel = QStringLiteral("Klammer auf 2 plus 3 Klammer zu mal Klammer auf 4 "
+                                           "minus 1 Klammer zu, Term des Rätsels, deine Lösung");
+    EXPECT_EQ(aktuell, raetsel) << "the list opens on the player's row";
+    EXPECT_TRUE(gelesen.contains(raetsel));
+    EXPECT_TRUE(
+        gelesen.contains("Klammer auf 3 plus 2 Klammer zu mal Klammer auf 4 minus 1 Klammer zu"));
+    EXPECT_FALSE(offen) << "Return closes the list";
 }
 
 // A journal with lines that cannot be read: the game starts, the statistics count the

@@ -7,9 +7,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -84,21 +88,71 @@ TEST_F(WindowKeys, TheFrameMovesWithADraggedTileAndLetsTheMouseThrough) {
 // A typed beginning that waits for the next key shows, pale, where its tile will go.
 TEST_F(WindowKeys, WhatIsTypedShowsInTheNextFreeSlot) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    auto* getippt = window_->findChild<QLabel*>(QStringLiteral("Getippt"));
+    ASSERT_NE(getippt, nullptr);
     window_->setAtomCaption(atomShowing(0), "(-3)"); // "(" may now become "(-3)"
     tippe(handle(), "3");
     tippe(handle(), "(-");
-    EXPECT_EQ(btom(1)->text(), "(-");
-    EXPECT_TRUE(btom(1)->isVisible());
-    EXPECT_EQ(btom(0)->text(), "") << "a slot shows nothing of its own";
-    const QColor blass = btom(1)->palette().color(QPalette::WindowText);
+    EXPECT_EQ(getippt->text(), "(-");
+    EXPECT_TRUE(getippt->isVisible());
+    EXPECT_EQ(getippt->geometry(), btom(1)->geometry());
+    const QColor blass = getippt->palette().color(QPalette::WindowText);
     EXPECT_NE(blass, atom(0)->palette().color(QPalette::Active, QPalette::WindowText))
         << "it must not look like a tile";
     druecke(handle(), Qt::Key_Backspace);
-    EXPECT_EQ(btom(1)->text(), "");
+    EXPECT_FALSE(getippt->isVisible());
     tippe(handle(), "(-3)");
     EXPECT_EQ(atom(atomShowing(0))->pos(), btom(1)->pos());
-    EXPECT_EQ(btom(1)->text(), "");
-    EXPECT_EQ(btom(2)->text(), "");
+    EXPECT_FALSE(getippt->isVisible());
+}
+
+// The pale beginning shows what the tile will show: a decimal comma, typed as "," or ".".
+TEST_F(WindowKeys, TheTypedBeginningOfADecimalShowsItsComma) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    auto* getippt = window_->findChild<QLabel*>(QStringLiteral("Getippt"));
+    ASSERT_NE(getippt, nullptr);
+    window_->setAtomCaption(atomShowing(3), "3,8");
+    window_->setAtomCaption(atomShowing(7), "(-4,8)");
+    const struct {
+        const char* getippt;
+        const char* gezeigt;
+    } faelle[]{{"3,", "3,"}, {"3.", "3,"}, {"(-4.", "(-4,"}, {"(-4,", "(-4,"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        tippe(handle(), fall.getippt);
+        EXPECT_EQ(getippt->text(), fall.gezeigt);
+        druecke(handle(), Qt::Key_Backspace);
+        EXPECT_FALSE(getippt->isVisible());
+    }
+}
+
+// A fault once: the pale ink of typed text stayed on its slot's border for the whole run,
+// so that after a few typed games the empty row showed grey and black borders.
+TEST_F(WindowKeys, TypedTextLeavesNoTraceOnTheSlotBorders) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    window_->setAtomCaption(atomShowing(0), "(-3)");
+    tippe(handle(), "(");
+    ASSERT_TRUE(window_->findChild<QLabel*>(QStringLiteral("Getippt"))->isVisible());
+    // On the screen: the top left pixel of each slot's border, in the layer of the slots.
+    const auto raender = [this] {
+        const QImage bild = btom(0)->parentWidget()->grab().toImage();
+        QList<QRgb> farben;
+        for (int j = 0; j < 11; ++j) {
+            farben << bild.pixel(btom(j)->geometry().topLeft());
+        }
+        return farben;
+    };
+    const QRgb tinte = btom(5)->palette().color(QPalette::WindowText).rgb();
+    EXPECT_EQ(raender(), QList<QRgb>(11, tinte)) << "also while the text shows";
+    for (int spiel = 0; spiel < 3; ++spiel) {
+        SCOPED_TRACE(spiel);
+        druecke(handle(), Qt::Key_N, Qt::ControlModifier);
+        tippe(handle(), spiel % 2 == 0 ? "(" : "(2");
+        druecke(handle(), Qt::Key_Backspace);
+        EXPECT_EQ(raender(), QList<QRgb>(11, tinte));
+    }
+    druecke(handle(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(raender(), QList<QRgb>(11, tinte));
 }
 
 // Without a bell that sounds, a refused key is seen: the frame blinks once.
@@ -175,6 +229,35 @@ TEST_F(WindowKeys, ASubmenuClosedWithEscapeOpensAgainWithItsFirstItemHighlighted
     druecke(handle(), Qt::Key_Escape);
     druecke(handle(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Inside an open menu an item's letter chooses it, also in a nested submenu.
+TEST_F(WindowKeys, TheLettersOfTheSubmenusChooseTheirItems) {
+    // The choices are kept for the next start; the next case starts without them.
+    const auto vergessen = qScopeGuard([] { QFile::remove(QSettings().fileName()); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window_));
+    const Puzzle& puzzle = window_->puzzle();
+    druecke(handle(), Qt::Key_Space);
+    ASSERT_EQ(atom(0)->pos(), btom(0)->pos());
+    druecke(handle(), Qt::Key_E, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    druecke(handle(), Qt::Key_D);
+    EXPECT_EQ(QApplication::activePopupWidget(), action("MStellen")->menu());
+    druecke(handle(), Qt::Key_0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(atom(0)->pos(), btom(0)->pos()) << "0 started a new game";
+
+    druecke(handle(), Qt::Key_E, Qt::AltModifier);
+    druecke(handle(), Qt::Key_S);
+    EXPECT_EQ(QApplication::activePopupWidget(), action("MSchwierigkeit")->menu());
+    druecke(handle(), Qt::Key_B);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(puzzle.stand().schwierigkeit, Schwierigkeit::Beliebig);
+
+    druecke(handle(), Qt::Key_R, Qt::AltModifier);
+    druecke(handle(), Qt::Key_T);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(puzzle.tagesraetsel().has_value()) << "T chose Tagesrätsel";
 }
 
 // The keys that desktops give these commands, window-wide, also while the board has the

@@ -206,8 +206,11 @@ TEST_F(WindowLayout, LabelsUseComicSansAt12PointsOrItsSubstitute) {
         const QFont font = control(name)->font();
         const bool comicSans = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"));
         EXPECT_EQ(font.family(), comicSans ? "Comic Sans MS" : "Comic Neue");
-        EXPECT_EQ(font.pointSize(), 12);
-        EXPECT_EQ(font.weight(), QFont::Normal);
+        // A lone operator on a tile is larger and bold, to read as clearly as a digit.
+        const QString text = qobject_cast<QLabel*>(control(name))->text();
+        const bool zeichen = name.startsWith("Atom") && (text == "+" || text == "-" || text == "*");
+        EXPECT_EQ(font.pointSize(), zeichen ? 18 : 12);
+        EXPECT_EQ(font.weight(), zeichen ? QFont::Bold : QFont::Normal);
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
         const QString drawn = QFontInfo(font).family();
         EXPECT_TRUE(drawn == "Comic Sans MS" || drawn == "Comic Neue") << drawn.toStdString();
@@ -272,7 +275,8 @@ void collect(const QList<QAction*>& actions, int tiefe, std::vector<Eintrag>& ou
     }
 }
 
-// Only the items that choose one of several values carry check marks.
+// Every item has a letter, and no two of one menu share it; only the items that choose one of
+// several values carry check marks.
 TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndMarksOnlyOnChoices) {
     const QKeySequence strgN(Qt::CTRL | Qt::Key_N), h(Qt::Key_H), strgH(Qt::CTRL | Qt::Key_H),
         f1(Qt::Key_F1), strgQ(Qt::CTRL | Qt::Key_Q);
@@ -281,23 +285,23 @@ TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndMarksOnlyOnChoice
         {0, "MTest", "Term testen", "Alt+T"},
         {0, "MTipp", "Tipp", "Alt+P", {h, strgH}},
         {0, "MRaetsel", "Rätsel", "Alt+R"},
-        {1, "MCodeKopieren", "Rätselcode kopieren"},
-        {1, "MCodeEingeben", "Rätselcode eingeben…"},
-        {1, "MTagesraetsel", "Tagesrätsel"},
-        {1, "MErgebnis", "Ergebnis kopieren"},
-        {1, "MLoesungen", "Lösungen"},
-        {1, "MRegeln", "Spielregeln", "", {f1}},
+        {1, "MCodeKopieren", "Rätselcode kopieren", "Alt+K"},
+        {1, "MCodeEingeben", "Rätselcode eingeben…", "Alt+E"},
+        {1, "MTagesraetsel", "Tagesrätsel", "Alt+T"},
+        {1, "MErgebnis", "Ergebnis kopieren", "Alt+G"},
+        {1, "MLoesungen", "Lösungen", "Alt+L"},
+        {1, "MRegeln", "Spielregeln", "Alt+S", {f1}},
         {0, "MStatistik", "Statistik", "Alt+S"},
         {0, "MEinstellungen", "Einstellungen", "Alt+E"},
-        {1, "MMax", "Maximum"},
-        {1, "MStellen", "Dezimalstellen"},
-        {2, "M0", "0", "", {}, true},
-        {2, "M1", "1", "", {}, true},
-        {1, "MSchwierigkeit", "Schwierigkeit"},
-        {2, "MBeliebig", "Beliebig", "", {}, true},
-        {2, "MLeicht", "Leicht", "", {}, true},
-        {2, "MMittel", "Mittel", "", {}, true},
-        {2, "MSchwer", "Schwer", "", {}, true},
+        {1, "MMax", "Maximum", "Alt+M"},
+        {1, "MStellen", "Dezimalstellen", "Alt+D"},
+        {2, "M0", "0", "Alt+0", {}, true},
+        {2, "M1", "1", "Alt+1", {}, true},
+        {1, "MSchwierigkeit", "Schwierigkeit", "Alt+S"},
+        {2, "MBeliebig", "Beliebig", "Alt+B", {}, true},
+        {2, "MLeicht", "Leicht", "Alt+L", {}, true},
+        {2, "MMittel", "Mittel", "Alt+M", {}, true},
+        {2, "MSchwer", "Schwer", "Alt+S", {}, true},
         {0, "MInfo", "Info", "Alt+I"},
         {0, "MEnde", "Ende", "Alt+D", {strgQ}},
     };
@@ -312,6 +316,20 @@ TEST_F(WindowLayout, MenuTreeHasItsCaptionsAltLettersAndKeysAndMarksOnlyOnChoice
         EXPECT_EQ(gefunden[n].alt, erwartet[n].alt);
         EXPECT_EQ(gefunden[n].tasten, erwartet[n].tasten);
         EXPECT_EQ(gefunden[n].markierbar, erwartet[n].markierbar);
+    }
+    std::vector<QMenu*> menus{nullptr};
+    for (QMenu* m : window_->menuBar()->findChildren<QMenu*>()) {
+        menus.push_back(m);
+    }
+    for (QMenu* m : menus) {
+        const QList<QAction*> items = m != nullptr ? m->actions() : window_->menuBar()->actions();
+        QStringList buchstaben;
+        for (QAction* a : items) {
+            buchstaben << QKeySequence::mnemonic(a->text()).toString();
+        }
+        SCOPED_TRACE(buchstaben.join(' ').toStdString());
+        EXPECT_FALSE(buchstaben.contains(QString())) << "an item without a letter";
+        EXPECT_EQ(buchstaben.removeDuplicates(), 0) << "a letter twice in one menu";
     }
 }
 
