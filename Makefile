@@ -8,7 +8,7 @@
 #   make test-orca      a short game by keys under the Orca screen reader, with every window
 #                       around the board, checked by what Orca says
 #   make bench          the benchmarks
-#   make fuzz           the two term fuzzers and the code fuzzer, each for FUZZ_SECONDS
+#   make fuzz           the two term fuzzers, the code and the journal fuzzer, each for FUZZ_SECONDS
 #                       (default 60) on FUZZ_JOBS workers (default 1)
 #   make package        the source and binary Debian packages, built from debian/ by
 #                       dpkg-buildpackage in build-package/ (also: make deb)

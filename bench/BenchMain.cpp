@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
         {"Tipp, ms for the slowest later hint", "BM_Tipp", "later_worst_ms"},
         {"Tipp, ms for the median later hint", "BM_Tipp", "later_median_ms"},
         {"Neues Spiel with Schwer, ms for the median of 1000 games, no decimal places",
-         "BM_NeuesSpielSchwer/0", "median_ms"},
+         "BM_NeuesSpielSchwer/0/10", "median_ms"},
         {"Neues Spiel with Schwer, ms for the median of 1000 games, one decimal place",
-         "BM_NeuesSpielSchwer/1", "median_ms"},
+         "BM_NeuesSpielSchwer/1/10", "median_ms"},
     };
     const std::vector<LimitTarget> limits{
         {"Loesungen, ms for the slowest of 1000 one-decimal puzzles", "BM_Loesungen", "worst_ms",
@@ -31,9 +31,14 @@ int main(int argc, char** argv) {
         // One frame at 60 Hz.
         {"Tipp, ms for the slowest hint of 1000 one-decimal puzzles", "BM_Tipp", "worst_ms", 16.7},
         {"Neues Spiel with Schwer, 99th percentile ms of 1000 games, no decimal places",
-         "BM_NeuesSpielSchwer/0", "p99_ms", 16.7},
+         "BM_NeuesSpielSchwer/0/10", "p99_ms", 16.7},
         {"Neues Spiel with Schwer, 99th percentile ms of 1000 games, one decimal place",
-         "BM_NeuesSpielSchwer/1", "p99_ms", 16.7},
+         "BM_NeuesSpielSchwer/1/10", "p99_ms", 16.7},
+        // Where the class is rare or empty, the bound on generation: a pause, never a hang.
+        {"Neues Spiel with Schwer and MaxBetrag 1, slowest of 1000 games, ms",
+         "BM_NeuesSpielSchwer/0/1", "worst_ms", 100},
+        {"Neues Spiel with Schwer and MaxBetrag 0, slowest of 1000 games, ms",
+         "BM_NeuesSpielSchwer/0/0", "worst_ms", 100},
     };
     std::vector<RatioTarget> targets{
         {"Quirlex / muparser, time per puzzle term", "BM_Quirlex_PuzzleTerms",

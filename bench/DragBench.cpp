@@ -4,6 +4,7 @@
 #include "bench/BenchSummary.h"
 #include "game/Layout.h"
 #include "runtime/RandomSource.h"
+#include "ui/BoardWidget.h"
 #include "ui/Fonts.h"
 #include "ui/PuzzleWindow.h"
 #include "ui/Twips.h"
@@ -258,7 +259,7 @@ BENCHMARK(BM_Drag_BareLabel)->UseRealTime();
 // The painted board, its picture taken from a game's board with its first puzzle dealt.
 void BM_Drag_PaintedBoard(benchmark::State& state) {
     Spielfenster vorlage;
-    PaintedBoard window(*vorlage.window.centralWidget());
+    PaintedBoard window(vorlage.window.board());
     if (shown(state, window)) {
         dragMoves(state, window, window.tilePos(Atom) + Griff,
                   [&window] { return window.tilePos(Atom); });

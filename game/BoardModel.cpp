@@ -75,6 +75,7 @@ void BoardModel::setCaption(std::string_view caption) {
 void BoardModel::messageBox(std::string_view text, std::string_view title,
                             std::string_view vorgelesen) {
     meldungen_.push_back({std::string(text), std::string(title)});
+    spieleBeiMeldung_.push_back(spiele_.size());
     vorgelesen_.emplace_back(vorgelesen);
 }
 

@@ -171,6 +171,10 @@ public:
     bool closed() const noexcept { return geschlossen_; }
     bool buttonsHeld() const noexcept { return gehalten_ != 0; }
     const std::vector<Meldung>& messages() const noexcept { return meldungen_; }
+    // By message box: how many games had been recorded when it was shown.
+    const std::vector<std::size_t>& recordedAtMessages() const noexcept {
+        return spieleBeiMeldung_;
+    }
     // For each of them, what a screen reader reads instead of the text; empty: the text.
     const std::vector<std::string>& messagesSpoken() const noexcept { return vorgelesen_; }
     const std::vector<Eingabe>& inputs() const noexcept { return eingaben_; }
@@ -241,6 +245,7 @@ private:
 
     int modifiers_ = KeinModifier;
     std::vector<Meldung> meldungen_;
+    std::vector<std::size_t> spieleBeiMeldung_;
     std::vector<std::string> vorgelesen_;
     std::vector<Eingabe> eingaben_;
     std::deque<std::optional<std::string>> antworten_;

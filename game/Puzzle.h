@@ -8,6 +8,7 @@
 #include "game/Tastatur.h"
 #include "puzzle/Datum.h"
 #include "puzzle/Raetselinhalt.h"
+#include "puzzle/Raetselmacher.h"
 #include "puzzle/Schwierigkeit.h"
 #include "record/Aufzeichnung.h"
 #include "record/Spielbericht.h"
@@ -79,7 +80,9 @@ public:
     // einstellungenAus).
     void Start(const Einstellungen& einstellungen = {});
     // The statistics of the earlier runs, read from the journal while this one started;
-    // the games that ended before join them. Once, at any time after Start.
+    // the games that ended before join them. Once, at any time after Start; after a reset
+    // of the statistics they are dropped. Until then "Statistik" shows this run's games and
+    // "Ergebnis kopieren" is not offered.
     void StatistikLaden(Statistik frueher);
 
     void NeuesSpiel();
@@ -158,7 +161,8 @@ private:
     void SpielBeenden();
     void LoesungZeigen();
     void EinstellungenMerken();
-    // The ended game into the statistics and to the board's journal, before SpielBeenden.
+    // The ended game into the statistics and to the board's journal, before the box that
+    // tells the player and before SpielBeenden.
     void SpielBerichten(Ausgang ausgang);
     // Enables "Ergebnis kopieren" and "Lösungen" as the state of the game allows.
     void BerichtAnbieten();
@@ -228,6 +232,8 @@ private:
     std::string angesagtGetippt_;
     // Judges the classes of new puzzles, faster with every puzzle it has judged.
     Gewinnanteil gewinnanteil_;
+    // The settings for which the player was last told that their class turned up empty.
+    std::optional<Vorgaben> klasseGemeldet_;
     // The winning rows of the current puzzle, worked out by its first hint.
     std::optional<std::vector<Reihe>> loesungen_;
 

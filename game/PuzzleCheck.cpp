@@ -27,28 +27,30 @@ void Puzzle::TermTesten() {
     Term versuch;
     versuch.STerm(text);
 
-    if (!versuch.IstGueltig()) {
-        dialogs_.messageBox(
-            fehlversuchMeldung("Der Term ist nicht gültig!", versuch, stand_.Versuche + 1), Titel);
-    } else if (gleicherWert(versuch, stand_.Raetsel)) {
-        dialogs_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
+    // Every game that ends is on disk before a box tells the player: a logout or a kill
+    // while the box is open keeps it.
+    if (versuch.IstGueltig() && gleicherWert(versuch, stand_.Raetsel)) {
         ++stand_.Geloest;
         ++stand_.Spiele;
         SpielBerichten(Ausgang::Geloest);
+        dialogs_.messageBox("Gratulation! Du hast das Rätsel gelöst!", Titel);
         SpielBeenden();
         return;
-    } else {
-        dialogs_.messageBox(fehlversuchMeldung("Leider ist der eingegebene Term nicht richtig.",
-                                               versuch, stand_.Versuche + 1),
-                            Titel);
     }
-
+    const std::string meldung =
+        fehlversuchMeldung(versuch.IstGueltig() ? "Leider ist der eingegebene Term nicht richtig."
+                                                : "Der Term ist nicht gültig!",
+                           versuch, stand_.Versuche + 1);
     ++stand_.Versuche;
-    if (stand_.Versuche >= VersucheProSpiel) {
-        dialogs_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
-        LoesungZeigen();
+    const bool vorbei = stand_.Versuche >= VersucheProSpiel;
+    if (vorbei) {
         ++stand_.Spiele;
         SpielBerichten(Ausgang::Gezeigt);
+    }
+    dialogs_.messageBox(meldung, Titel);
+    if (vorbei) {
+        dialogs_.messageBox("Das waren drei Versuche. Hier kommt die Lösung.", Titel);
+        LoesungZeigen();
         SpielBeenden();
     }
 }

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/BoardDialogs.h"
 #include "game/BoardPicture.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
 #include "puzzle/Raetselmacher.h"
 #include "puzzle/Tagesraetsel.h"
+#include "runtime/NumberText.h"
 #include "runtime/Uhr.h"
 #include "term/GleicherWert.h"
 
@@ -14,12 +16,33 @@
 #include <utility>
 
 namespace quirlex {
+namespace {
 
-// Generation leaves the valid term in `Raetsel`, so it is read only once.
+std::string klassenHinweis(const Vorgaben& vorgaben, Schwierigkeit klasse) {
+    const auto name = [](Schwierigkeit s) {
+        return "„" + std::string(schwierigkeitName(s)) + "“";
+    };
+    return "Mit dem Maximum " + singleText(vorgaben.MaxBetrag) + " und " +
+           (vorgaben.Stellen == 1 ? std::string("1 Dezimalstelle") : "0 Dezimalstellen") +
+           " fand Quirlex kein Rätsel der Schwierigkeit " + name(vorgaben.schwierigkeit) + ". " +
+           (klasse == Schwierigkeit::Beliebig
+                ? std::string("Dieses Rätsel ist von beliebiger Schwierigkeit.")
+                : "Dieses Rätsel ist " + name(klasse) + ".");
+}
+
+} // namespace
+
+// Generation leaves the valid term in `Raetsel`, so it is read only once. A class that the
+// settings leave empty is said once for those settings, after the deal, which stays on the
+// board behind the box.
 void Puzzle::NeuesSpiel() {
-    Spielen(RaetselMachen(zufall_, Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit},
-                          gewinnanteil_, stand_.Raetsel),
-            std::nullopt);
+    const Vorgaben vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit};
+    GemachtesRaetsel gemacht = RaetselMachen(zufall_, vorgaben, gewinnanteil_, stand_.Raetsel);
+    Spielen(std::move(gemacht.inhalt), std::nullopt);
+    if (gemacht.klasse != vorgaben.schwierigkeit && klasseGemeldet_ != vorgaben) {
+        klasseGemeldet_ = vorgaben;
+        dialogs_.messageBox(klassenHinweis(vorgaben, gemacht.klasse), Titel);
+    }
 }
 
 void Puzzle::RaetselSpielen(const Raetselinhalt& inhalt) {

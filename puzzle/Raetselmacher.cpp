@@ -55,12 +55,12 @@ Teile versuch(RandomSource& zufall, const Vorgaben& vorgaben) {
     return teile;
 }
 
-bool passt(const Teile& teile, const Term& term, const Vorgaben& vorgaben,
+bool passt(const Teile& teile, const Term& term, Schwierigkeit klasse, std::int16_t stellen,
            Gewinnanteil& gewinnanteil) {
-    if (vorgaben.schwierigkeit == Schwierigkeit::Beliebig) {
+    if (klasse == Schwierigkeit::Beliebig) {
         return true;
     }
-    const Anteilsbereich bereich = bereichVon(vorgaben.schwierigkeit, vorgaben.Stellen);
+    const Anteilsbereich bereich = bereichVon(klasse, stellen);
     return gewinnanteil.imBereich(teile, term, bereich.unten, bereich.oben);
 }
 
@@ -86,19 +86,40 @@ std::array<std::string, 11> austeilen(RandomSource& zufall, const Teile& teile) 
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben) {
     Gewinnanteil gewinnanteil;
     Term term;
-    return RaetselMachen(zufall, vorgaben, gewinnanteil, term);
+    return RaetselMachen(zufall, vorgaben, gewinnanteil, term).inhalt;
 }
 
-Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
-                            Gewinnanteil& gewinnanteil, Term& term) {
-    Raetselinhalt inhalt;
+GemachtesRaetsel RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
+                               Gewinnanteil& gewinnanteil, Term& term) {
+    GemachtesRaetsel gemacht;
+    Raetselinhalt& inhalt = gemacht.inhalt;
     inhalt.Stellen = vorgaben.Stellen;
-    do {
-        inhalt.teile = versuch(zufall, vorgaben);
-        term.STerm(inhalt.term());
-    } while (!term.IstGueltig() || !passt(inhalt.teile, term, vorgaben, gewinnanteil));
+    // Up to `urteile` valid terms, until one is of `klasse`.
+    const auto suchen = [&](Schwierigkeit klasse, int urteile) {
+        for (int n = 0; n < urteile; ++n) {
+            do {
+                inhalt.teile = versuch(zufall, vorgaben);
+                term.STerm(inhalt.term());
+            } while (!term.IstGueltig());
+            if (passt(inhalt.teile, term, klasse, vorgaben.Stellen, gewinnanteil)) {
+                gemacht.klasse = klasse;
+                return true;
+            }
+        }
+        return false;
+    };
+    bool gefunden = false;
+    if (vorgaben.schwierigkeit != Schwierigkeit::Beliebig) {
+        const auto [naechste, uebernaechste] = naechsteKlassen(vorgaben.schwierigkeit);
+        for (const Schwierigkeit klasse : {vorgaben.schwierigkeit, naechste, uebernaechste}) {
+            gefunden = gefunden || suchen(klasse, UrteileProKlasse);
+        }
+    }
+    if (!gefunden) {
+        suchen(Schwierigkeit::Beliebig, 1); // the first valid term, which always comes
+    }
     inhalt.beschriftung = austeilen(zufall, inhalt.teile);
-    return inhalt;
+    return gemacht;
 }
 
 } // namespace quirlex

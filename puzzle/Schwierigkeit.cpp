@@ -3,8 +3,6 @@
 
 #include "puzzle/Schwierigkeit.h"
 
-#include <array>
-
 namespace quirlex {
 namespace {
 
@@ -35,6 +33,17 @@ std::optional<Schwierigkeit> schwierigkeitAus(std::string_view name) noexcept {
         }
     }
     return std::nullopt;
+}
+
+std::array<Schwierigkeit, 2> naechsteKlassen(Schwierigkeit schwierigkeit) noexcept {
+    switch (schwierigkeit) {
+    case Schwierigkeit::Schwer:
+        return {Schwierigkeit::Mittel, Schwierigkeit::Leicht};
+    case Schwierigkeit::Mittel:
+        return {Schwierigkeit::Leicht, Schwierigkeit::Schwer};
+    default:
+        return {Schwierigkeit::Mittel, Schwierigkeit::Schwer};
+    }
 }
 
 Anteilsbereich bereichVon(Schwierigkeit schwierigkeit, int stellen) noexcept {

@@ -5,6 +5,7 @@
 
 #include "solver/Loeser.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -25,6 +26,11 @@ std::optional<Schwierigkeit> schwierigkeitAus(std::string_view name) noexcept;
 // each class holds about a third of the puzzles that "Beliebig" makes. A high share is easy.
 // Never Beliebig.
 Schwierigkeit klasseVon(const Reihenzahl& zahl, int stellen) noexcept;
+
+// The classes to try when none of `schwierigkeit` (not Beliebig) turns up, nearest first:
+// the neighbour, then the one beyond it; Mittel falls back on Leicht before Schwer, because
+// a setting too small for Mittel (MaxBetrag 0) has only easy puzzles.
+std::array<Schwierigkeit, 2> naechsteKlassen(Schwierigkeit schwierigkeit) noexcept;
 
 // The shares of winning rows, in millionths, of a class other than Beliebig: from `unten`
 // and below `oben`, where there is an upper limit.

@@ -20,6 +20,9 @@ void Aufzeichnung::hinzufuegen(const Spielbericht& bericht) {
 }
 
 void Aufzeichnung::laden(Statistik frueher, std::chrono::year_month_day heute) {
+    if (geladen_) {
+        return;
+    }
     for (const Spielbericht& bericht : sitzung_) {
         frueher.hinzufuegen(bericht);
     }
@@ -33,11 +36,13 @@ void Aufzeichnung::laden(Statistik frueher, std::chrono::year_month_day heute) {
 
 void Aufzeichnung::zuruecksetzen() {
     statistik_ = Statistik{};
+    sitzung_.clear();
+    geladen_ = true;
     ergebnisTag_.reset();
 }
 
 bool Aufzeichnung::ergebnisTeilbar() const {
-    return ergebnisTag_.has_value();
+    return geladen_ && ergebnisTag_.has_value();
 }
 
 std::optional<std::string> Aufzeichnung::ergebnis() const {
@@ -49,7 +54,7 @@ std::optional<std::string> Aufzeichnung::ergebnisVorgelesen() const {
 }
 
 std::optional<std::string> Aufzeichnung::ergebnisSatz(Satz satz) const {
-    if (!ergebnisTag_) {
+    if (!ergebnisTeilbar()) {
         return std::nullopt;
     }
     const std::optional<Tagesergebnis> tagesergebnis = statistik_.tagesergebnis(*ergebnisTag_);

@@ -22,13 +22,16 @@ public:
     // An ended game. A daily puzzle's result becomes the one to share.
     void hinzufuegen(const Spielbericht& bericht);
     // The statistics of the earlier runs, which the games of this run join; once. Today's
-    // daily puzzle, ended in an earlier run, can then be shared.
+    // daily puzzle, ended in an earlier run, can then be shared. After a reset they come
+    // from the journal that it moved aside, and are dropped.
     void laden(Statistik frueher, std::chrono::year_month_day heute);
-    // No game counts any more and no result can be shared, as after a reset of the journal.
+    // No game counts any more and no result can be shared, as after a reset of the journal;
+    // the earlier runs, if still being read, no longer join.
     void zuruecksetzen();
 
     const Statistik& statistik() const noexcept { return statistik_; }
-    // Whether there is a daily puzzle's result to share.
+    // Whether there is a daily puzzle's result to share: only once the earlier runs are in,
+    // since the day's streak counts them.
     bool ergebnisTeilbar() const;
     // That result, as the player shares it; nothing when there is none.
     std::optional<std::string> ergebnis() const;

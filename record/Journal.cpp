@@ -7,6 +7,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace quirlex {
@@ -20,7 +21,9 @@ constexpr std::string_view Gezeigt = "gezeigt";
 // Bounds that no real game reaches; a larger figure is a broken line.
 constexpr int MaxTipps = 99'999;
 constexpr std::int64_t MaxSekunden = 999'999'999;
-constexpr int MaxVersatzMinuten = 18 * 60;
+// POSIX lets a time zone lie up to 24:59:59 from UTC; the seconds are dropped.
+constexpr int MaxVersatzMinuten = 24 * 60 + 59;
+constexpr int MaxJahr = 9999; // four digits
 // The last field: a checksum of everything before it, so that a line cut short anywhere, a
 // line run into the next one or a byte changed on the disk is never read as a game.
 constexpr std::string_view PruefFeld = " pruef=";
@@ -44,7 +47,8 @@ std::uint64_t wortAus(const unsigned char* bytes) noexcept {
     return wort;
 }
 
-std::uint32_t pruefsumme(std::string_view text) noexcept {
+// The whole 64 bits also tell copies of a line apart from other lines.
+std::uint64_t summe64(std::string_view text) noexcept {
     std::uint64_t summe = 0xcbf29ce484222325ULL ^ text.size();
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t i = 0;
@@ -59,7 +63,10 @@ std::uint32_t pruefsumme(std::string_view text) noexcept {
     }
     summe = (summe ^ (summe >> 30)) * 0xbf58476d1ce4e5b9ULL;
     summe = (summe ^ (summe >> 27)) * 0x94d049bb133111ebULL;
-    summe ^= summe >> 31;
+    return summe ^ (summe >> 31);
+}
+
+std::uint32_t gefaltet(std::uint64_t summe) noexcept {
     return static_cast<std::uint32_t>(summe ^ (summe >> 32));
 }
 
@@ -179,8 +186,10 @@ public:
         wort(":");
         const auto minuten = static_cast<int>(zahl(2, true));
         zeit.versatzMinuten = vorzeichen * (stunden * 60 + minuten);
+        // UTC is "+00:00", as written, never "-00:00".
         if (zeit.stunde > 23 || zeit.minute > 59 || zeit.sekunde > 59 || minuten > 59 ||
-            stunden * 60 + minuten > MaxVersatzMinuten) {
+            stunden * 60 + minuten > MaxVersatzMinuten ||
+            (vorzeichen < 0 && zeit.versatzMinuten == 0)) {
             gut_ = false;
         }
         return zeit;
@@ -206,6 +215,60 @@ void zeitText(std::string& text, const Ortszeit& zeit) {
     ziffern(text, versatz % 60, 2);
 }
 
+// The line's game into `bericht`, and in `schluessel` what tells its copies from other lines.
+bool zeileLesen(std::string_view zeile, Spielbericht& bericht, std::uint64_t& schluessel) {
+    bericht.tag.reset();
+    if (zeile.ends_with('\r')) {
+        zeile.remove_suffix(1);
+    }
+    if (zeile.size() >= MaxZeilenLaenge || zeile.size() < PruefFeld.size() + PruefStellen) {
+        return false;
+    }
+    const std::size_t pruefBeginn = zeile.size() - PruefStellen;
+    const std::string_view hex = zeile.substr(pruefBeginn);
+    std::uint32_t summe = 0;
+    const auto [hexEnde, fehler] = std::from_chars(hex.data(), hex.data() + hex.size(), summe, 16);
+    const std::string_view inhalt = zeile.substr(0, pruefBeginn - PruefFeld.size());
+    // Lower case only, as written: a line read as a game is the line written for it.
+    if (fehler != std::errc{} || hexEnde != hex.data() + hex.size() ||
+        hex.find_first_of("ABCDEF") != std::string_view::npos ||
+        zeile.substr(inhalt.size(), PruefFeld.size()) != PruefFeld) {
+        return false;
+    }
+    schluessel = summe64(inhalt);
+    if (summe != gefaltet(schluessel)) {
+        return false;
+    }
+    Leser leser(inhalt);
+    leser.wort("version=");
+    leser.wort(Version);
+    leser.wort(" ende=");
+    bericht.ende = leser.ortszeit();
+    leser.wort(" code=");
+    const std::string_view code = leser.feld();
+    leser.wort(" tag=");
+    if (!leser.nimm("-")) {
+        bericht.tag = leser.datum();
+    }
+    leser.wort(" ausgang=");
+    const std::string_view ausgang = leser.feld();
+    leser.wort(" tests=");
+    bericht.tests = static_cast<int>(leser.zahl(1, false));
+    leser.wort(" tipps=");
+    bericht.tipps = static_cast<int>(leser.zahl(5, false));
+    leser.wort(" sekunden=");
+    bericht.sekunden = leser.zahl(9, false);
+    if (!leser.amEnde() || !codeSchreibbar(code) || (ausgang != Geloest && ausgang != Gezeigt)) {
+        return false;
+    }
+    bericht.code.assign(code);
+    bericht.ausgang = ausgang == Geloest ? Ausgang::Geloest : Ausgang::Gezeigt;
+    const bool testsPassen = bericht.ausgang == Ausgang::Geloest
+                                 ? bericht.tests >= 1 && bericht.tests <= 3
+                                 : bericht.tests == 3;
+    return testsPassen && bericht.tipps <= MaxTipps && bericht.sekunden <= MaxSekunden;
+}
+
 } // namespace
 
 bool codeSchreibbar(std::string_view code) noexcept {
@@ -224,7 +287,8 @@ bool codeSchreibbar(std::string_view code) noexcept {
 std::string geprueft(std::string_view inhalt) {
     std::string zeile(inhalt);
     char hex[PruefStellen];
-    const char* const ende = std::to_chars(hex, hex + PruefStellen, pruefsumme(inhalt), 16).ptr;
+    const char* const ende =
+        std::to_chars(hex, hex + PruefStellen, gefaltet(summe64(inhalt)), 16).ptr;
     zeile += PruefFeld;
     zeile.append(PruefStellen - static_cast<std::size_t>(ende - hex), '0');
     zeile.append(hex, static_cast<std::size_t>(ende - hex));
@@ -232,7 +296,41 @@ std::string geprueft(std::string_view inhalt) {
     return zeile;
 }
 
-std::string journalZeile(const Spielbericht& bericht) {
+Spielbericht schreibbar(Spielbericht bericht) {
+    using namespace std::chrono;
+    Ortszeit& ende = bericht.ende;
+    const auto jahrPasst = [](const year_month_day& datum) {
+        return datum.year() >= year{0} && datum.year() <= year{MaxJahr};
+    };
+    const bool passt = jahrPasst(ende.datum) && ende.datum.ok() && ende.stunde >= 0 &&
+                       ende.stunde <= 23 && ende.minute >= 0 && ende.minute <= 59 &&
+                       ende.sekunde >= 0 && ende.sekunde <= 59 &&
+                       std::abs(ende.versatzMinuten) <= MaxVersatzMinuten;
+    if (!passt) {
+        // UTC, where every field fits; only the year can still be out of range.
+        const sys_seconds utc = sys_days{ende.datum} + hours{ende.stunde} +
+                                minutes{ende.minute - ende.versatzMinuten} + seconds{ende.sekunde};
+        const sys_seconds von = sys_days{year{0} / 1 / 1};
+        const sys_seconds bis =
+            sys_days{year{MaxJahr} / 12 / 31} + hours{23} + minutes{59} + seconds{59};
+        const sys_seconds zeit = std::clamp(utc, von, bis);
+        const sys_days tag = floor<days>(zeit);
+        const hh_mm_ss uhrzeit{zeit - tag};
+        ende = Ortszeit{year_month_day{tag}, static_cast<int>(uhrzeit.hours().count()),
+                        static_cast<int>(uhrzeit.minutes().count()),
+                        static_cast<int>(uhrzeit.seconds().count()), 0};
+    }
+    if (bericht.tag && !(jahrPasst(*bericht.tag) && bericht.tag->ok())) {
+        bericht.tag.reset();
+    }
+    bericht.tests = std::clamp(bericht.tests, bericht.ausgang == Ausgang::Geloest ? 1 : 3, 3);
+    bericht.tipps = std::clamp(bericht.tipps, 0, MaxTipps);
+    bericht.sekunden = std::clamp<std::int64_t>(bericht.sekunden, 0, MaxSekunden);
+    return bericht;
+}
+
+std::string journalZeile(const Spielbericht& roh) {
+    const Spielbericht bericht = schreibbar(roh);
     std::string zeile;
     zeile.reserve(128);
     zeile += "version=";
@@ -267,67 +365,34 @@ std::optional<Spielbericht> journalZeileLesen(std::string_view zeile) {
 }
 
 bool journalZeileLesen(std::string_view zeile, Spielbericht& bericht) {
-    bericht.tag.reset();
-    if (zeile.size() >= MaxZeilenLaenge || zeile.size() < PruefFeld.size() + PruefStellen) {
-        return false;
-    }
-    const std::size_t pruefBeginn = zeile.size() - PruefStellen;
-    const std::string_view hex = zeile.substr(pruefBeginn);
-    std::uint32_t summe = 0;
-    const auto [hexEnde, fehler] = std::from_chars(hex.data(), hex.data() + hex.size(), summe, 16);
-    const std::string_view inhalt = zeile.substr(0, pruefBeginn - PruefFeld.size());
-    if (fehler != std::errc{} || hexEnde != hex.data() + hex.size() ||
-        zeile.substr(inhalt.size(), PruefFeld.size()) != PruefFeld || summe != pruefsumme(inhalt)) {
-        return false;
-    }
-    Leser leser(inhalt);
-    leser.wort("version=");
-    leser.wort(Version);
-    leser.wort(" ende=");
-    bericht.ende = leser.ortszeit();
-    leser.wort(" code=");
-    const std::string_view code = leser.feld();
-    leser.wort(" tag=");
-    if (!leser.nimm("-")) {
-        bericht.tag = leser.datum();
-    }
-    leser.wort(" ausgang=");
-    const std::string_view ausgang = leser.feld();
-    leser.wort(" tests=");
-    bericht.tests = static_cast<int>(leser.zahl(1, false));
-    leser.wort(" tipps=");
-    bericht.tipps = static_cast<int>(leser.zahl(5, false));
-    leser.wort(" sekunden=");
-    bericht.sekunden = leser.zahl(9, false);
-    if (!leser.amEnde() || !codeSchreibbar(code) || (ausgang != Geloest && ausgang != Gezeigt)) {
-        return false;
-    }
-    bericht.code.assign(code);
-    bericht.ausgang = ausgang == Geloest ? Ausgang::Geloest : Ausgang::Gezeigt;
-    const bool testsPassen = bericht.ausgang == Ausgang::Geloest
-                                 ? bericht.tests >= 1 && bericht.tests <= 3
-                                 : bericht.tests == 3;
-    return testsPassen && bericht.tipps <= MaxTipps && bericht.sekunden <= MaxSekunden;
+    std::uint64_t schluessel = 0;
+    return zeileLesen(zeile, bericht, schluessel);
 }
 
-std::size_t journalLesen(std::string_view inhalt,
-                         const std::function<void(const Spielbericht&)>& besuch) {
-    std::size_t uebersprungen = 0;
-    Spielbericht bericht; // one for every line, so that its code keeps its storage
-    while (!inhalt.empty()) {
-        const std::size_t ende = inhalt.find('\n');
-        if (ende == std::string_view::npos) {
-            ++uebersprungen; // torn by a crash: the newline that would end it never came
-            break;
-        }
-        if (journalZeileLesen(inhalt.substr(0, ende), bericht)) {
-            besuch(bericht);
+void Journalleser::zeilen(std::string_view text) {
+    for (std::size_t ende = text.find('\n'); ende != std::string_view::npos;
+         ende = text.find('\n')) {
+        std::uint64_t schluessel = 0;
+        if (!zeileLesen(text.substr(0, ende), bericht_, schluessel)) {
+            ++zahlen_.uebersprungen;
+        } else if (!gesehen_.insert(schluessel).second) {
+            ++zahlen_.doppelt;
         } else {
-            ++uebersprungen;
+            ++zahlen_.spiele;
+            besuch_(bericht_);
         }
-        inhalt.remove_prefix(ende + 1);
+        text.remove_prefix(ende + 1);
     }
-    return uebersprungen;
+}
+
+Journalzahlen journalLesen(std::string_view inhalt,
+                           const std::function<void(const Spielbericht&)>& besuch) {
+    Journalleser leser(besuch);
+    leser.zeilen(inhalt);
+    if (!inhalt.empty() && !inhalt.ends_with('\n')) {
+        leser.unlesbar(); // torn by a crash: the newline that would end it never came
+    }
+    return leser.zahlen();
 }
 
 } // namespace quirlex

@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -66,16 +68,31 @@ bool endetMitZeile(int fd) {
 
 } // namespace
 
-std::filesystem::path journalPath() {
-    const char* daten = std::getenv("XDG_DATA_HOME");
+void ignoreFileSizeSignal() noexcept {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::optional<std::filesystem::path> journalPathFrom(const char* xdgDataHome, const char* home,
+                                                     const char* passwdHome) {
+    const auto absolut = [](const char* ordner) {
+        return ordner != nullptr && ordner[0] == '/';
+    };
     std::filesystem::path basis;
-    if (daten != nullptr && daten[0] == '/') {
-        basis = daten;
+    if (absolut(xdgDataHome)) {
+        basis = xdgDataHome;
+    } else if (absolut(home) || absolut(passwdHome)) {
+        basis = std::filesystem::path(absolut(home) ? home : passwdHome) / ".local" / "share";
     } else {
-        const char* heim = std::getenv("HOME");
-        basis = std::filesystem::path(heim != nullptr ? heim : "") / ".local" / "share";
+        return std::nullopt;
     }
     return basis / "Quirlex" / "spiele.log";
+}
+
+std::optional<std::filesystem::path> journalPath() {
+    const char* home = std::getenv("HOME");
+    const passwd* eintrag = home != nullptr && home[0] == '/' ? nullptr : ::getpwuid(::getuid());
+    return journalPathFrom(std::getenv("XDG_DATA_HOME"), home,
+                           eintrag != nullptr ? eintrag->pw_dir : nullptr);
 }
 
 std::uint64_t JournalFile::size() const {
@@ -85,7 +102,7 @@ std::uint64_t JournalFile::size() const {
 }
 
 JournalFile::Gelesen JournalFile::read(const std::function<void(const Spielbericht&)>& besuch,
-                                       std::uint64_t bis) const {
+                                       std::uint64_t bis, std::stop_token halt) const {
     Gelesen gelesen;
     // Non-blocking, so that a FIFO in the file's place does not hold up the start.
     const Datei datei(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -97,14 +114,15 @@ JournalFile::Gelesen JournalFile::read(const std::function<void(const Spielberic
         gelesen.lesbar = false;
         return gelesen;
     }
-    const auto zaehlen = [&](const Spielbericht& bericht) {
-        ++gelesen.spiele;
-        besuch(bericht);
-    };
+    Journalleser leser(besuch);
     std::vector<char> puffer(Stueck + MaxZeilenLaenge);
     std::size_t rest = 0;   // the beginning of a line carried over from the last piece
     bool ueberlang = false; // inside a line too long to be read, until its newline
     for (;;) {
+        if (halt.stop_requested()) {
+            gelesen.abgebrochen = true;
+            break;
+        }
         const ssize_t n = lies(datei.fd(), puffer.data() + rest,
                                static_cast<std::size_t>(std::min<std::uint64_t>(Stueck, bis)));
         if (n < 0) {
@@ -113,7 +131,9 @@ JournalFile::Gelesen JournalFile::read(const std::function<void(const Spielberic
         }
         if (n == 0) {
             // Text after the last newline: a line torn by a crash.
-            gelesen.uebersprungen += (rest > 0 || ueberlang) ? 1 : 0;
+            if (rest > 0 || ueberlang) {
+                leser.unlesbar();
+            }
             break;
         }
         bis -= static_cast<std::uint64_t>(n);
@@ -125,12 +145,12 @@ JournalFile::Gelesen JournalFile::read(const std::function<void(const Spielberic
                 continue;
             }
             ueberlang = false;
-            ++gelesen.uebersprungen;
+            leser.unlesbar();
             text.remove_prefix(ende + 1);
         }
         const std::size_t letzte = text.rfind('\n');
         const std::size_t ganz = letzte == std::string_view::npos ? 0 : letzte + 1;
-        gelesen.uebersprungen += journalLesen(text.substr(0, ganz), zaehlen);
+        leser.zeilen(text.substr(0, ganz));
         text.remove_prefix(ganz);
         if (text.size() >= MaxZeilenLaenge) {
             ueberlang = true;
@@ -141,6 +161,9 @@ JournalFile::Gelesen JournalFile::read(const std::function<void(const Spielberic
             rest = text.size();
         }
     }
+    gelesen.spiele = leser.zahlen().spiele;
+    gelesen.uebersprungen = leser.zahlen().uebersprungen;
+    gelesen.doppelt = leser.zahlen().doppelt;
     return gelesen;
 }
 

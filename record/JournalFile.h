@@ -10,13 +10,24 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace quirlex::ui {
 
-// $XDG_DATA_HOME/Quirlex/spiele.log, by default ~/.local/share/Quirlex/spiele.log; a
-// relative XDG_DATA_HOME counts as unset, as the XDG base directory rules say.
-std::filesystem::path journalPath();
+// $XDG_DATA_HOME/Quirlex/spiele.log, by default ~/.local/share/Quirlex/spiele.log, with
+// the home folder from $HOME or, without one, from the password database; nothing where
+// none of them is known. A relative or empty folder counts as unset (the XDG base directory
+// rules say so of XDG_DATA_HOME), so that the journal never depends on the working folder.
+std::optional<std::filesystem::path> journalPath();
+// The same from the three values, each of which may be null.
+std::optional<std::filesystem::path> journalPathFrom(const char* xdgDataHome, const char* home,
+                                                     const char* passwdHome);
+
+// Ignores SIGXFSZ for the whole process, so that an append past the limit on a file's size
+// (ulimit -f) fails with EFBIG, as on a full disk, instead of ending the program. Once, at
+// the program's start.
+void ignoreFileSizeSignal() noexcept;
 
 // The journal of ended games on disk, shared by every running instance of the game. Its
 // contents come from outside and may be anything; the game only ever appends to it, one
@@ -34,13 +45,16 @@ public:
     struct Gelesen {
         std::size_t spiele = 0;        // lines read as games
         std::size_t uebersprungen = 0; // lines that could not be read
+        std::size_t doppelt = 0;       // copies of a line read before, read once
         bool lesbar = true;            // false: the file exists but cannot be read
+        bool abgebrochen = false;      // stopped before the end
     };
     // Every game in the first `bis` bytes of the file, in order, to `besuch`, in pieces of
-    // bounded size however long a line or the file is. A missing file has no games; a
-    // directory or another thing that is no regular file counts as unreadable.
+    // bounded size however long a line or the file is; a stop asked of `halt` ends it after
+    // the piece in hand. A missing file has no games; a directory or another thing that is
+    // no regular file counts as unreadable.
     Gelesen read(const std::function<void(const Spielbericht&)>& besuch,
-                 std::uint64_t bis = UINT64_MAX) const;
+                 std::uint64_t bis = UINT64_MAX, std::stop_token halt = {}) const;
     // The file's size in bytes now; 0 when there is none.
     std::uint64_t size() const;
 

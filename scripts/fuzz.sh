@@ -5,10 +5,12 @@
 # Usage: scripts/fuzz.sh SECONDS [JOBS]
 # Builds the fuzzers with clang in build-fuzz and runs each in turn for SECONDS on JOBS
 # worker processes (default 1), on its own copy of its seed corpus, so fuzz/corpus/ and
-# fuzz/codes/ only grow by hand:
+# fuzz/codes/ and fuzz/journal/ only grow by hand:
 #   term_fuzzer          Term's own invariants and determinism, inputs up to 4096 bytes;
 #   working_list_fuzzer  Term against the literal working list, inputs up to 512 bytes;
-#   code_fuzzer          reading puzzle codes, inputs up to 64 bytes (seeds in fuzz/codes/).
+#   code_fuzzer          reading puzzle codes, inputs up to 64 bytes (seeds in fuzz/codes/);
+#   journal_fuzzer       reading the journal of games, inputs up to 4096 bytes (seeds in
+#                        fuzz/journal/).
 # A crash, a broken invariant or an input slower than 2 seconds fails the run and leaves the
 # input in fuzz/artifacts/, named after its target; a maintainer then adds it to
 # fuzz/corpus/ under a name that says what it found. Each target's line gives its
@@ -22,7 +24,7 @@ build="$root/build-fuzz"
 
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DQUIRLEX_FUZZ=ON \
     -DQUIRLEX_UI=OFF -DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON >/dev/null
-cmake --build "$build" --target term_fuzzer working_list_fuzzer code_fuzzer -j "${JOBS:-$(nproc)}"
+cmake --build "$build" --target term_fuzzer working_list_fuzzer code_fuzzer journal_fuzzer -j "${JOBS:-$(nproc)}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -64,4 +66,5 @@ failures=0
 fuzz term_fuzzer 4096 || failures=$((failures + 1))
 fuzz working_list_fuzzer 512 || failures=$((failures + 1))
 fuzz code_fuzzer 64 codes none || failures=$((failures + 1))
+fuzz journal_fuzzer 4096 journal none || failures=$((failures + 1))
 test "$failures" -eq 0

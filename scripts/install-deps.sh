@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
     clang libclang-rt-dev
     locales xvfb xauth xdotool x11-utils imagemagick
+    qt6-wayland weston qt6ct openbox python3
     orca speech-dispatcher at-spi2-core dbus-daemon python3-pyatspi
     desktop-file-utils appstream
     lintian reuse

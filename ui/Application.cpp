@@ -3,6 +3,7 @@
 
 #include "ui/Application.h"
 
+#include "record/JournalFile.h"
 #include "ui/AccessibleControl.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ void setUpCoreApplication(QCoreApplication& app) {
 }
 
 void setUpApplication(QApplication& app) {
+    ignoreFileSizeSignal();
     setUpCoreApplication(app);
     // Ties the windows to the installed desktop entry (Wayland's app id, for one).
     QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));

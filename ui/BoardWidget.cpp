@@ -4,12 +4,14 @@
 #include "ui/BoardWidget.h"
 
 #include "ui/AccessibleControl.h"
+#include "ui/Contrast.h"
 #include "ui/FocusFrame.h"
 #include "ui/Fonts.h"
 #include "ui/LandingMark.h"
 #include "ui/MouseLabel.h"
 #include "ui/TargetLabel.h"
 #include "ui/TileAboveBoard.h"
+#include "ui/TileLabel.h"
 #include "ui/Twips.h"
 
 #include <algorithm>
@@ -35,14 +37,23 @@ void fillBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-// Lines and rectangles are filled widgets in the toolkit's foreground colour, so that they
-// take part in the stacking order like the labels.
+// Lines and rectangles are filled widgets, so that they take part in the stacking order
+// like the labels; their colour comes with the board's inks.
 QWidget* addShape(QWidget* board, const QString& name, const QRect& pixels) {
     auto* shape = new QWidget(board);
     shape->setObjectName(name);
     shape->setGeometry(pixels);
-    fillBackground(shape, board->palette().color(QPalette::WindowText));
+    shape->setAutoFillBackground(true);
     return shape;
+}
+
+// Text and borders of a label in `ink`, also while it is disabled.
+void setInk(QWidget* label, const QColor& ink) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, ink);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, ink);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ink);
+    label->setPalette(palette);
 }
 
 // A disabled tile shows its text and border a third of the way faded into the green, not
@@ -147,26 +158,29 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     QPalette blass = getippt_->palette();
     blass.setColor(QPalette::WindowText, Blass);
     getippt_->setPalette(blass);
-    addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole, toPixels(layout::Label1),
-                     Rot, false, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
+    // Bold: in the board's regular weight a typed comma at scale 1 is a pale mark of one pixel
+    // by two, which reads as a point; bold it keeps the comma's tail.
+    QFont fett = getippt_->font();
+    fett.setBold(true);
+    getippt_->setFont(fett);
+    label1_ = addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole,
+                               toPixels(layout::Label1), Rot, false,
+                               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
     ergebnis_ = addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), QAccessible::StaticText,
                                       toPixels(layout::Ergebnis), Rot, false,
                                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
-    // The target stays legible while it does not take clicks.
-    QPalette target = ergebnis_->palette();
-    target.setColor(QPalette::Disabled, QPalette::WindowText,
-                    target.color(QPalette::Active, QPalette::WindowText));
-    ergebnis_->setPalette(target);
 
-    addShape(unten, QStringLiteral("Line1"),
-             linePixels(layout::Line1X1, layout::Line1Y, layout::Line1X2, layout::Line1Y));
+    formen_.push_back(
+        addShape(unten, QStringLiteral("Line1"),
+                 linePixels(layout::Line1X1, layout::Line1Y, layout::Line1X2, layout::Line1Y)));
     for (int k = 0; k < layout::MarkerAnzahl; ++k) {
         const float x = layout::markerX(k);
         line2_[static_cast<std::size_t>(k)] = addShape(
             unten, indexed("Line2", k, true), linePixels(x, layout::MarkerY1, x, layout::MarkerY2));
+        formen_.push_back(line2_[static_cast<std::size_t>(k)]);
     }
-    addShape(unten, indexed("Shape1", 0, true), toPixels(layout::Shape1Links));
-    addShape(unten, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts));
+    formen_.push_back(addShape(unten, indexed("Shape1", 0, true), toPixels(layout::Shape1Links)));
+    formen_.push_back(addShape(unten, indexed("Shape1", 1, true), toPixels(layout::Shape1Rechts)));
     // Above the slots and the rack, below every tile, in a layer of its own: shown, moved or
     // hidden within the lower layer, it would make Qt work out again what all of that
     // layer's controls cover, and a drop would cost half as much again.
@@ -174,16 +188,43 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 
     // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
-        auto* atom = addLabel<MouseLabel>(this, indexed("Atom", i), QAccessible::Button,
-                                          feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,
-                                          true, Qt::AlignCenter, QStringLiteral("("));
-        fadeWhenDisabled(atom);
+        auto* atom = addLabel<TileLabel>(this, indexed("Atom", i), QAccessible::Button,
+                                         feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,
+                                         true, Qt::AlignCenter, QStringLiteral("("));
         // Moves are reported also while no button is held, as the game's events expect.
         atom->setMouseTracking(true);
         atom->installEventFilter(this);
         atome_[static_cast<std::size_t>(i)] = atom;
     }
     fokusRahmen_ = new FocusFrame(atome_[0]);
+    applyInks();
+}
+
+// The system's text colour wherever it stands out on the fill it is drawn on, and the dark
+// ink where it does not, as under a dark scheme on the green tiles, the white slots and the
+// red board: 4.5:1 for text, 3:1 for borders and lines.
+void BoardWidget::applyInks() {
+    const QColor system = palette().color(QPalette::Active, QPalette::WindowText);
+    for (MouseLabel* atom : atome_) {
+        setInk(atom, inkOn(system, Gruen, TextKontrast));
+        fadeWhenDisabled(atom);
+    }
+    for (QLabel* slot : btome_) {
+        setInk(slot, inkOn(system, Weiss, RandKontrast));
+    }
+    // The target stays legible while it does not take clicks.
+    setInk(label1_, inkOn(system, Rot, TextKontrast));
+    setInk(ergebnis_, inkOn(system, Rot, TextKontrast));
+    for (QWidget* form : formen_) {
+        fillBackground(form, inkOn(system, Rot, RandKontrast));
+    }
+}
+
+void BoardWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        applyInks();
+    }
 }
 
 void BoardWidget::showFocusFrame(QWidget* control) {
@@ -205,6 +246,9 @@ QWidget* BoardWidget::focusFrameControl() const {
 }
 
 void BoardWidget::showLanding(const QRect& pixels) {
+    const bool aufFeld = std::ranges::any_of(
+        btome_, [&pixels](const QLabel* slot) { return slot->geometry() == pixels; });
+    landung_->setGround(aufFeld ? Weiss : Rot);
     landung_->setGeometry(pixels);
     landung_->show();
 }

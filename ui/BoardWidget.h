@@ -7,6 +7,7 @@
 #include "game/Tastatur.h"
 
 #include <array>
+#include <vector>
 
 #include <QWidget>
 
@@ -61,13 +62,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void applyInks();
+
     std::array<QLabel*, layout::AtomAnzahl> btome_{};
     std::array<MouseLabel*, layout::AtomAnzahl> atome_{};
     std::array<QWidget*, layout::MarkerAnzahl> line2_{};
     MouseLabel* ergebnis_ = nullptr;
+    QLabel* label1_ = nullptr;
+    // Line1, the rack markers and the two rectangles.
+    std::vector<QWidget*> formen_;
     FocusFrame* fokusRahmen_ = nullptr;
     QLabel* getippt_ = nullptr;
     LandingMark* landung_ = nullptr;

@@ -3,6 +3,8 @@
 
 #include "ui/Dialogs.h"
 
+#include "ui/CompositorSize.h"
+
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -40,6 +42,7 @@ void setUpBox(QMessageBox& box, const QString& text, const QString& title, QMess
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(numbersBound(text));
+    keepLargestSizeOpen(box);
 }
 
 } // namespace
@@ -77,6 +80,7 @@ std::optional<QString> askText(QWidget* parent, const QString& prompt, const QSt
     box.setTextValue(defaultText);
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    keepLargestSizeOpen(box);
     if (box.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

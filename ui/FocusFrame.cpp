@@ -3,10 +3,12 @@
 
 #include "ui/FocusFrame.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <QPainter>
 #include <QTimer>
+#include <QTransform>
 
 namespace quirlex::ui {
 namespace {
@@ -50,14 +52,26 @@ void FocusFrame::flash() {
     QTimer::singleShot(Blinkzeit, this, [this] { show(); });
 }
 
+// Drawn in the device's own pixels: at a scale such as 1.25 the frame's edges in pixels
+// fall between device pixels, and each side would round to a width of its own. Here every
+// side is the same whole number of device pixels wide, and as far from the edge.
 void FocusFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(Farbe);
-    // A one-pixel pen draws a rectangle one pixel wider and higher than it is given.
-    const QRect innen = rect().adjusted(Abstand, Abstand, -Abstand - 1, -Abstand - 1);
-    for (int n = 0; n < Breite; ++n) {
-        painter.drawRect(innen.adjusted(n, n, -n, -n));
-    }
+    const QTransform geraet = painter.deviceTransform();
+    const qreal massstab = geraet.m11();
+    const QRectF flaeche = geraet.mapRect(QRectF(rect()));
+    const int abstand = qRound(Abstand * massstab);
+    const int breite = std::max(1, qRound(Breite * massstab));
+    const QRect aussen = QRect(QPoint(qRound(flaeche.left()), qRound(flaeche.top())),
+                               QPoint(qRound(flaeche.right()) - 1, qRound(flaeche.bottom()) - 1))
+                             .adjusted(abstand, abstand, -abstand, -abstand);
+    painter.setWorldTransform(geraet.inverted());
+    painter.fillRect(QRect(aussen.left(), aussen.top(), aussen.width(), breite), Farbe);
+    painter.fillRect(QRect(aussen.left(), aussen.bottom() - breite + 1, aussen.width(), breite),
+                     Farbe);
+    painter.fillRect(QRect(aussen.left(), aussen.top(), breite, aussen.height()), Farbe);
+    painter.fillRect(QRect(aussen.right() - breite + 1, aussen.top(), breite, aussen.height()),
+                     Farbe);
 }
 
 } // namespace quirlex::ui

@@ -4,6 +4,7 @@
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 namespace quirlex::ui {
 namespace {
@@ -17,6 +18,11 @@ QString labelFamily() {
                                       ? QStringLiteral("Comic Sans MS")
                                       : QStringLiteral("Comic Neue");
     return family;
+}
+
+bool isLoneOperator(std::string_view caption) {
+    return caption.size() == 1 &&
+           std::string_view("+-*").find(caption[0]) != std::string_view::npos;
 }
 
 } // namespace
@@ -43,7 +49,7 @@ QFont labelFont(qreal devicePixelRatio) {
 }
 
 QFont captionFont(const QFont& board, std::string_view caption) {
-    if (caption.size() != 1 || std::string_view("+-*").find(caption[0]) == std::string_view::npos) {
+    if (!isLoneOperator(caption)) {
         return board;
     }
     // The operators of most fonts are small and sit high; half as large again and bold, they
@@ -52,6 +58,24 @@ QFont captionFont(const QFont& board, std::string_view caption) {
     font.setPointSizeF(board.pointSizeF() * 1.5);
     font.setBold(true);
     return font;
+}
+
+QString operatorSign(const QFont& font, const QString& caption) {
+    if (!isLoneOperator(caption.toStdString())) {
+        return {};
+    }
+    const QFontMetricsF metrics(font);
+    const auto ifInFont = [&metrics, &caption](char32_t sign) {
+        return metrics.inFontUcs4(sign) ? QString::fromUcs4(&sign, 1) : caption;
+    };
+    switch (caption.front().unicode()) {
+    case u'-':
+        return ifInFont(U'\u2212');
+    case u'*':
+        return ifInFont(U'\u2217');
+    default:
+        return caption;
+    }
 }
 
 } // namespace quirlex::ui

@@ -17,4 +17,9 @@ QFont labelFont(qreal devicePixelRatio);
 // one, so that "+", "-" and "*" read at a glance beside the digits.
 QFont captionFont(const QFont& board, std::string_view caption);
 
+// The sign that a tile drawn in `font` shows for `caption` where that is a lone operator:
+// the minus sign (U+2212) and the asterisk operator (U+2217), which are drawn for
+// arithmetic, where the font has them, else the caption itself. Empty for any other caption.
+QString operatorSign(const QFont& font, const QString& caption);
+
 } // namespace quirlex::ui

@@ -3,19 +3,23 @@
 
 #include "ui/FullscreenCentring.h"
 
+#include "ui/CompositorSize.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QWidget>
 
 namespace quirlex::ui {
 
-FullscreenCentring::FullscreenCentring(QWidget* window) : QObject(window), window_(window) {
+FullscreenCentring::FullscreenCentring(QWidget* window)
+    : QObject(window), window_(window), frei_(compositorDecidesSize()) {
+    window->layout()->setSizeConstraint(frei_ ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
     window->installEventFilter(this);
 }
 
 bool FullscreenCentring::eventFilter(QObject* watched, QEvent* event) {
     QLayout* layout = window_->layout();
-    if (watched != window_ || layout == nullptr) {
+    if (watched != window_ || frei_) {
         return false;
     }
     const bool gross = window_->isFullScreen() || window_->isMaximized();

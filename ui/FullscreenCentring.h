@@ -15,6 +15,10 @@ namespace quirlex::ui {
 // it is fullscreen or maximised, holds what it shows in the middle, and gives it back its
 // one size afterwards. The window's layout fixes its size (QLayout::SetFixedSize) in the
 // normal state.
+//
+// Under Wayland the compositor decides (compositorDecidesSize): there the window has only a
+// smallest size and takes whatever size it is given; what it shows centres itself
+// (BoardArea).
 class FullscreenCentring final : public QObject {
     Q_OBJECT
 
@@ -27,6 +31,7 @@ protected:
 
 private:
     QWidget* window_;
+    bool frei_;
 };
 
 } // namespace quirlex::ui

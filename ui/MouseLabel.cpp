@@ -3,6 +3,7 @@
 
 #include "ui/MouseLabel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -14,11 +15,27 @@ void MouseLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftPressedHere_ = true;
     }
+    // Qt turns a touch that no widget takes into the mouse events of the touch screen. A
+    // further button pressed during a drag changes nothing of it.
+    if (event->buttons() == event->button()) {
+        finger_ = event->pointingDevice() != nullptr &&
+                  event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+        beruehrt_ = event->position();
+        anheben_ = 0;
+    }
     emit pressed(event->button(), event->modifiers(), event->position());
 }
 
 void MouseLabel::mouseMoveEvent(QMouseEvent* event) {
-    emit moved(event->buttons(), event->modifiers(), event->position());
+    emit moved(event->buttons(), event->modifiers(), reported(*event));
+}
+
+QPointF MouseLabel::reported(const QMouseEvent& event) {
+    if (finger_ && anheben_ == 0 &&
+        (event.position() - beruehrt_).manhattanLength() >= QApplication::startDragDistance()) {
+        anheben_ = height() - beruehrt_.y() + height() / 2.0;
+    }
+    return event.position() - QPointF(0, anheben_);
 }
 
 void MouseLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -28,7 +45,11 @@ void MouseLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         leftPressedHere_ = false;
     }
-    emit released(event->button(), event->modifiers(), event->position());
+    const QPointF punkt = reported(*event);
+    if (event->buttons() == Qt::NoButton) {
+        finger_ = false;
+    }
+    emit released(event->button(), event->modifiers(), punkt);
     if (click) {
         emit clicked();
     }
@@ -54,7 +75,7 @@ void MouseLabel::changeEvent(QEvent* event) {
 // painted only once, as at start-up, never needs one.
 void MouseLabel::paintEvent(QPaintEvent* event) {
     if (zeichnetBild_) {
-        QLabel::paintEvent(event);
+        paintLabel(event);
         return;
     }
     const Ansicht ansicht{text(), size(), devicePixelRatioF()};
@@ -65,7 +86,7 @@ void MouseLabel::paintEvent(QPaintEvent* event) {
         einmalGemalt_ = false;
     }
     if (bild_.isNull()) {
-        QLabel::paintEvent(event);
+        paintLabel(event);
         if (einmalGemalt_ && !bildBestellt_) {
             bildBestellt_ = true;
             QTimer::singleShot(0, this, &MouseLabel::drawPicture);
@@ -77,6 +98,10 @@ void MouseLabel::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(event->rect(), bild_,
                        QRectF(QPointF(event->rect().topLeft()) * ansicht.pixelRatio,
                               QSizeF(event->rect().size()) * ansicht.pixelRatio));
+}
+
+void MouseLabel::paintLabel(QPaintEvent* event) {
+    QLabel::paintEvent(event);
 }
 
 void MouseLabel::drawPicture() {

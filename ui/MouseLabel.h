@@ -14,6 +14,11 @@ namespace quirlex::ui {
 // also outside it and outside the window; a disabled label reports nothing. Painted more
 // than once, it paints from a picture of itself, drawn again only when what it shows
 // changes: during a drag the tiles next to the dragged one are repainted on every move.
+//
+// A finger covers what it touches. Once a finger, rather than the mouse, has moved as far
+// as a drag takes, the label reports its points higher up, by the label's height and a
+// half below where it was touched: the dragged tile and the mark where it lands are then
+// above the finger, in sight. A tap reports its point as it is.
 class MouseLabel : public QLabel {
     Q_OBJECT
 
@@ -34,6 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // How the label paints what it shows, into its picture or directly: as any label.
+    virtual void paintLabel(QPaintEvent* event);
 
 private:
     // What the picture shows besides the label's look, which a change event reports.
@@ -48,7 +55,13 @@ private:
     // where Qt refuses to render.
     void drawPicture();
 
+    // The point to report: lifted while a finger drags.
+    QPointF reported(const QMouseEvent& event);
+
     bool leftPressedHere_ = false;
+    bool finger_ = false;
+    QPointF beruehrt_;
+    qreal anheben_ = 0; // pixels, 0 until a finger drags
     QPixmap bild_;
     Ansicht ansicht_{};
     bool zeichnetBild_ = false;

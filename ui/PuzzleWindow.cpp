@@ -5,6 +5,7 @@
 
 #include "ui/AccessibleControl.h"
 #include "ui/Announcer.h"
+#include "ui/BoardArea.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -27,9 +29,10 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
-#include <QLayout>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTimer>
+#include <QWindow>
 
 namespace quirlex::ui {
 namespace {
@@ -81,20 +84,44 @@ constexpr Qt::WindowFlags FensterArt = Qt::Window | Qt::CustomizeWindowHint | Qt
 
 PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     : QMainWindow(parent, FensterArt), board_(new BoardWidget(this)), ansage_(new Announcer(this)),
-      menu_(buildMenuTree(*menuBar())), journal_(journalPath()),
-      puzzle_(*this, zufall, std::move(autor)) {
+      menu_(buildMenuTree(*menuBar())), puzzle_(*this, zufall, std::move(autor)) {
     setWindowTitle(ProgrammTitel);
     // The board hangs below the menu bar, so the bar stays inside the window everywhere.
     menuBar()->setNativeMenuBar(false);
-    setCentralWidget(board_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setCentralWidget(new BoardArea(board_, menuBar()));
     new FullscreenCentring(this);
     bindTiles();
     bindKeys();
     bindMenu();
     board_->setFocus();
+    if (const std::optional<std::filesystem::path> ort = journalPath()) {
+        journal_.emplace(*ort);
+    }
+    if (!settings_.note().isEmpty()) {
+        wartendeMeldungen_.push_back({settings_.note(), ProgrammTitel, {}});
+    }
     puzzle_.Start(settings_.read());
+    imAufbau_ = false;
     loadJournal();
+}
+
+void PuzzleWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!wartendeMeldungen_.empty()) {
+        QTimer::singleShot(0, this, &PuzzleWindow::showWaitingMessages);
+    }
+}
+
+// Once the window is on the screen, where the desktop has placed it, so that the box stands
+// over it.
+void PuzzleWindow::showWaitingMessages() {
+    if (windowHandle() == nullptr || !windowHandle()->isExposed()) {
+        QTimer::singleShot(20, this, &PuzzleWindow::showWaitingMessages);
+        return;
+    }
+    for (const auto& [text, titel, vorgelesen] : std::exchange(wartendeMeldungen_, {})) {
+        showMessage(this, text, titel, vorgelesen);
+    }
 }
 
 void PuzzleWindow::bindTiles() {
@@ -137,15 +164,9 @@ void PuzzleWindow::bindMenu() {
     connect(menu_.mTest, &QAction::triggered, this, [this] { puzzle_.MTest(); });
     connect(menu_.mTipp, &QAction::triggered, this, [this] { puzzle_.MTipp(); });
     connect(menu_.mRegeln, &QAction::triggered, this, [this] { showRules(*this); });
-    connect(menu_.mErgebnis, &QAction::triggered, this, [this] {
-        awaitJournal();
-        puzzle_.MErgebnisKopieren();
-    });
+    connect(menu_.mErgebnis, &QAction::triggered, this, [this] { puzzle_.MErgebnisKopieren(); });
     connect(menu_.mLoesungen, &QAction::triggered, this, [this] { puzzle_.MLoesungen(); });
-    connect(menu_.mStatistik, &QAction::triggered, this, [this] {
-        awaitJournal();
-        puzzle_.MStatistik();
-    });
+    connect(menu_.mStatistik, &QAction::triggered, this, [this] { puzzle_.MStatistik(); });
     connect(menu_.mMax, &QAction::triggered, this, [this] { puzzle_.MMax(); });
     connect(menu_.m0, &QAction::triggered, this, [this] { puzzle_.M0(); });
     connect(menu_.m1, &QAction::triggered, this, [this] { puzzle_.M1(); });
@@ -258,8 +279,14 @@ void PuzzleWindow::close() {
     QMainWindow::close();
 }
 
+// A box of the start-up, before the window is shown, would stand alone on the screen and
+// hold the window back until it is closed: it waits for the window.
 void PuzzleWindow::messageBox(std::string_view text, std::string_view title,
                               std::string_view vorgelesen) {
+    if (imAufbau_) {
+        wartendeMeldungen_.push_back({fromUtf8(text), fromUtf8(title), fromUtf8(vorgelesen)});
+        return;
+    }
     showMessage(this, fromUtf8(text), fromUtf8(title), fromUtf8(vorgelesen));
 }
 
@@ -334,37 +361,58 @@ void PuzzleWindow::saveSettings(const Einstellungen& einstellungen) {
 
 void PuzzleWindow::loadJournal() {
     // The lines there now are the earlier runs'; this run's own come after them.
-    const std::uint64_t bis = journal_.size();
+    const std::uint64_t bis = journal_ ? journal_->size() : 0;
     if (bis == 0) {
         // Nothing to wait for: no thread, whose start would cost more than this.
-        gelesen_ = journal_.read([](const Spielbericht&) {}, 0);
+        if (journal_) {
+            gelesen_ = journal_->read([](const Spielbericht&) {}, 0);
+        }
+        journalGelesen_ = true;
         puzzle_.StatistikLaden(Statistik{});
         return;
     }
-    laden_ = std::async(std::launch::async, [this, bis] {
+    laden_ = std::jthread([this, bis](const std::stop_token& halt) {
         auto statistik = std::make_shared<Statistik>();
-        const JournalFile::Gelesen gelesen = journal_.read(
-            [&statistik](const Spielbericht& bericht) { statistik->hinzufuegen(bericht); }, bis);
+        JournalFile::Gelesen gelesen;
+        try {
+            gelesen = journal_->read(
+                [&statistik](const Spielbericht& bericht) { statistik->hinzufuegen(bericht); }, bis,
+                halt);
+        } catch (const std::bad_alloc&) {
+            // More games than memory: none of them, and the dialog says the file failed.
+            statistik = std::make_shared<Statistik>();
+            gelesen = JournalFile::Gelesen{.lesbar = false};
+        }
+        if (gelesen.abgebrochen) {
+            return;
+        }
         QMetaObject::invokeMethod(
             this,
             [this, statistik, gelesen] {
+                if (laden_.get_stop_token().stop_requested()) {
+                    return; // a reset came first
+                }
                 gelesen_ = gelesen;
+                journalGelesen_ = true;
                 puzzle_.StatistikLaden(std::move(*statistik));
             },
             Qt::QueuedConnection);
     });
 }
 
-void PuzzleWindow::awaitJournal() {
-    if (laden_.valid()) {
-        laden_.get();
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    }
-}
-
 QString PuzzleWindow::journalNote() const {
-    const QString datei = QString::fromStdString(journal_.path().string());
+    if (!journal_) {
+        return QStringLiteral("Quirlex kennt keinen Ordner für seine Daten: Weder XDG_DATA_HOME "
+                              "noch HOME ist gesetzt, und die Benutzerdatenbank nennt kein "
+                              "Heimverzeichnis. Die Spiele werden nicht aufgehoben.");
+    }
+    const QString datei = QString::fromStdString(journal_->path().string());
     QStringList saetze;
+    if (!journalGelesen_) {
+        saetze << QStringLiteral("Die Spiele früherer Sitzungen werden noch aus %1 gelesen; "
+                                 "bis dahin zählen hier nur die Spiele dieser Sitzung.")
+                      .arg(datei);
+    }
     if (!gelesen_.lesbar) {
         saetze << QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(datei);
     } else if (gelesen_.uebersprungen == 1) {
@@ -372,6 +420,13 @@ QString PuzzleWindow::journalNote() const {
     } else if (gelesen_.uebersprungen > 1) {
         saetze << QStringLiteral("%1 Zeilen in %2 waren nicht lesbar und fehlen hier.")
                       .arg(gelesen_.uebersprungen)
+                      .arg(datei);
+    }
+    if (gelesen_.doppelt == 1) {
+        saetze << QStringLiteral("Eine Zeile stand doppelt in %1 und zählt einmal.").arg(datei);
+    } else if (gelesen_.doppelt > 1) {
+        saetze << QStringLiteral("%1 Zeilen standen doppelt in %2 und zählen einmal.")
+                      .arg(gelesen_.doppelt)
                       .arg(datei);
     }
     if (schreibfehler_) {
@@ -382,7 +437,7 @@ QString PuzzleWindow::journalNote() const {
 }
 
 void PuzzleWindow::recordGame(const Spielbericht& bericht) {
-    if (!journal_.append(bericht)) {
+    if (!journal_ || !journal_->append(bericht)) {
         schreibfehler_ = true;
     }
 }
@@ -402,18 +457,24 @@ bool PuzzleWindow::askYesNo(std::string_view text, std::string_view title) {
 
 // No journal yet is a journal reset already. A missing file sets the error code too.
 bool PuzzleWindow::resetJournal() {
+    if (!journal_) {
+        return true;
+    }
     std::error_code fehler;
-    const auto art = std::filesystem::symlink_status(journal_.path(), fehler).type();
+    const auto art = std::filesystem::symlink_status(journal_->path(), fehler).type();
     if (art == std::filesystem::file_type::not_found) {
         return true;
     }
     if (fehler) {
         return false;
     }
-    if (!journal_.moveAside()) {
+    if (!journal_->moveAside()) {
         return false;
     }
+    // What is still being read is in the file moved aside.
+    laden_.request_stop();
     gelesen_ = {};
+    journalGelesen_ = true;
     schreibfehler_ = false;
     return true;
 }

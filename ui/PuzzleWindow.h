@@ -9,7 +9,10 @@
 #include "ui/MenuTree.h"
 #include "ui/Settings.h"
 
-#include <future>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -34,6 +37,10 @@ public:
     PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent = nullptr);
 
     const Puzzle& puzzle() const noexcept { return puzzle_; }
+    // Whether the games of the earlier runs have reached the game (or there were none).
+    bool journalRead() const noexcept { return journalGelesen_; }
+    // The client area of 646 by 111 pixels, in the middle of the window below the menu bar.
+    BoardWidget& board() const noexcept { return *board_; }
 
     // BoardPicture
     float atomLeft(int i) const override;
@@ -88,31 +95,45 @@ public:
     void recordGame(const Spielbericht& bericht) override;
     bool resetJournal() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void bindTiles();
     void bindKeys();
     void bindMenu();
     QWidget* control(Steuerelement control) const;
+    void showWaitingMessages();
     // Reads the journal's lines of the earlier runs on a thread of its own, so that a long
-    // journal holds up neither the start nor the first game; the statistics reach the game
-    // when they are complete.
+    // journal holds up neither the start, nor the first game, nor any menu item; the
+    // statistics reach the game when they are complete. Closing the window stops it.
     void loadJournal();
-    // Waits until they have, for a menu item that shows them.
-    void awaitJournal();
     QString journalNote() const;
 
     BoardWidget* board_;
     Announcer* ansage_;
     MenuItems menu_;
     SettingsFile settings_;
-    JournalFile journal_;
+    // Nothing where no folder for it is known.
+    std::optional<JournalFile> journal_;
     // What the statistics dialog says about the journal: lines that could not be read at
-    // start-up, and whether it could not be read or written.
+    // start-up, whether the reading is still going on, and whether it could not be read or
+    // written.
     JournalFile::Gelesen gelesen_;
+    bool journalGelesen_ = false;
     bool schreibfehler_ = false;
+    // Message boxes of the start-up: they follow the window onto the screen.
+    bool imAufbau_ = true;
+    struct Meldung {
+        QString text;
+        QString titel;
+        QString vorgelesen;
+    };
+    std::vector<Meldung> wartendeMeldungen_;
     Puzzle puzzle_;
-    // Last, so that it is the first to go: the reading has ended before anything it uses.
-    std::future<void> laden_;
+    // Last, so that it is the first to go: the reading has stopped before anything it uses
+    // goes.
+    std::jthread laden_;
 };
 
 } // namespace quirlex::ui

@@ -3,6 +3,8 @@
 
 #include "ui/RulesWindow.h"
 
+#include "ui/ScreenFit.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -52,6 +54,7 @@ QDialog* makeRulesWindow(QWidget& owner) {
     // About 70 characters a line and a screenful of text; the rest scrolls.
     const int zeichen = text->fontMetrics().averageCharWidth();
     window->resize(76 * zeichen, 36 * text->fontMetrics().lineSpacing());
+    new ScreenFit(window, text);
     text->setFocus();
     return window;
 }

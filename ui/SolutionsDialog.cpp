@@ -4,6 +4,7 @@
 #include "ui/SolutionsDialog.h"
 
 #include "ui/CurrentItemSpoken.h"
+#include "ui/ScreenFit.h"
 
 #include <algorithm>
 #include <utility>
@@ -93,6 +94,7 @@ SolutionsDialog::SolutionsDialog(const QString& titel, std::vector<Loesungszeile
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(liste_);
     spalte->addWidget(knoepfe);
+    new ScreenFit(this, liste_);
     speakCurrentItemOnFocus(*liste_);
     liste_->setFocus();
 }

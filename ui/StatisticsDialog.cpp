@@ -6,6 +6,7 @@
 #include "game/Gesprochen.h"
 #include "ui/BarChart.h"
 #include "ui/FigureList.h"
+#include "ui/ScreenFit.h"
 
 #include <algorithm>
 #include <optional>
@@ -61,8 +62,10 @@ private:
 StatisticsDialog::StatisticsDialog(const Kennzahlen& z, const QString& hinweis, QWidget* parent)
     : QDialog(parent) {
     setWindowTitle(QStringLiteral("Statistik"));
-    auto* spalte = new QVBoxLayout(this);
-    spalte->setSizeConstraint(QLayout::SetFixedSize);
+    // The figures scroll where the screen is too small for them; the buttons stay.
+    auto* inhalt = new QWidget;
+    auto* spalte = new QVBoxLayout(inhalt);
+    spalte->setContentsMargins({});
 
     Gruppe spiele(QStringLiteral("Alle Spiele"), spalte);
     spiele.zahl(QStringLiteral("Spiele"), z.spiele);
@@ -121,7 +124,10 @@ StatisticsDialog::StatisticsDialog(const Kennzahlen& z, const QString& hinweis, 
         accept();
     });
     connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
-    spalte->addWidget(knoepfe);
+    auto* aussen = new QVBoxLayout(this);
+    aussen->addWidget(inhalt);
+    aussen->addWidget(knoepfe);
+    new ScreenFit(this, inhalt);
     // The note is no figure of its own: a screen reader reads it when the dialog opens.
     if (!hinweis.isEmpty()) {
         setAccessibleDescription(hinweis);

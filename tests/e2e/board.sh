@@ -34,6 +34,44 @@ start_game() {
     clientY=$((winY + winH - 111))
 }
 
+# client_geometry WINDOW: X, Y, WIDTH and HEIGHT of its client area on the screen, as the
+# X server has it, inside any frame of the window manager.
+client_geometry() {
+    local info
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+# open_board GAME WHAT X Y SCALE: starts the game, moves its window to (X, Y) and sets game
+# (its process), main (its window), X, Y, WIDTH and HEIGHT of its client area, and boardX
+# and boardY, where the board's top left corner lies on the screen: the board, 646 by 111
+# pixels at scale 1, hangs in the middle of the window below the menu bar.
+open_board() {
+    "$1" 2>"$work/game.log" &
+    game=$!
+    main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quirlex$' | head -1) ||
+        fail "$2: no window: $(cat "$work/game.log")"
+    xdotool windowmove --sync "$main" "$3" "$4"
+    sleep 0.5
+    client_geometry "$main"
+    boardX=$((X + (WIDTH - 646 * $5) / 2)) boardY=$((Y + HEIGHT - 111 * $5))
+}
+
+# start_openbox: a window manager in the X server, once it has taken charge of the screen;
+# a window mapped while it starts may stay unseen.
+start_openbox() {
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
 # choose N: F10, N times Right, Return in the game's window: the N-th enabled item right of
 # "Neues Spiel", on which F10 opens the bar.
 choose() {

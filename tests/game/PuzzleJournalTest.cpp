@@ -42,6 +42,31 @@ TEST_F(Journal, ASolvedGameIsRecordedWithItsTestsHintsAndTime) {
     EXPECT_EQ(bericht.sekunden, 83);
 }
 
+// A game that ends is recorded before any box of its end is shown: once "Gratulation!" was
+// shown first, and a kill or a logout while it was open lost the game.
+TEST(JournalOrder, EveryBoxThatEndsAGameComesAfterItsRecord) {
+    struct Fall {
+        const char* name;
+        std::vector<std::array<int, 11>> tests;
+        std::vector<std::size_t> aufgezeichnet; // by box shown
+    };
+    const Fall faelle[] = {
+        {"solved on the first test", {Loesung}, {1}},
+        {"solved on the third test", {WertFalsch, WertFalsch, Loesung}, {0, 0, 1}},
+        {"the solution shown", {WertFalsch, WertFalsch, WertFalsch}, {0, 0, 1, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spiel spiel;
+        spiel.starte();
+        for (const auto& reihe : f.tests) {
+            ASSERT_TRUE(spiel.teste(reihe));
+        }
+        EXPECT_EQ(spiel.board.recordedAtMessages(), f.aufgezeichnet);
+        EXPECT_EQ(spiel.board.recordedGames().size(), 1U);
+    }
+}
+
 TEST_F(Journal, AShownSolutionIsRecordedAfterTheThirdTestAndTheNextGameCountsAfresh) {
     starte();
     ASSERT_TRUE(board.chooseTipp());
@@ -123,6 +148,26 @@ TEST_F(Journal, TheStatisticsGoOnFromTheJournalAndAResetAsksFirst) {
     EXPECT_EQ(board.caption(), "Quirlex 1 Spiel(e) davon 1 gelöst.");
 }
 
+// A reset while the journal is still being read: the earlier runs, read from the file now
+// moved aside, and this run's games before the reset stay out.
+TEST_F(Journal, AResetBeforeTheJournalIsReadDropsWhatItReadsLater) {
+    starte();
+    ASSERT_TRUE(teste(Loesung));
+    board.answerStatistics(true);
+    board.answerYesNo(true);
+    puzzle.MStatistik();
+    ASSERT_EQ(board.statisticsShown().size(), 2U);
+    EXPECT_EQ(board.statisticsShown()[0].spiele, 1) << "this run's game, the only one known yet";
+    Statistik frueher;
+    frueher.hinzufuegen(frueheresSpiel(Ausgang::Geloest, std::nullopt));
+    puzzle.StatistikLaden(frueher);
+    neuesSpiel();
+    ASSERT_TRUE(teste(Loesung));
+    puzzle.MStatistik();
+    ASSERT_EQ(board.statisticsShown().size(), 3U);
+    EXPECT_EQ(board.statisticsShown()[2].spiele, 1);
+}
+
 TEST_F(Journal, AResetThatFailsKeepsTheStatistics) {
     starte();
     ASSERT_TRUE(teste(Loesung));
@@ -149,6 +194,9 @@ TEST_F(Journal, ADailyPuzzleIsRecordedWithItsDateAndItsResultCanBeShared) {
     EXPECT_EQ(bericht.code, puzzle.Raetselcode());
     EXPECT_EQ(bericht.tag, 2026y / 12 / 21);
     EXPECT_EQ(bericht.tipps, 11);
+    // The streak counts the earlier runs: the result is offered once they are read.
+    EXPECT_FALSE(board.mErgebnisEnabled());
+    puzzle.StatistikLaden(Statistik{});
     ASSERT_TRUE(board.chooseErgebnisKopieren());
     EXPECT_EQ(board.clipboardText(),
               "Quirlex Tagesrätsel 21.12.2026: gelöst im 1. Versuch, mit 11 Tipps. Serie: 1 Tag");

@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "puzzle/Raetselmacher.h"
 #include "puzzle/Tagesraetsel.h"
+#include "solver/Gewinnanteil.h"
 #include "solver/Loeser.h"
 
 #include <array>
@@ -84,7 +85,70 @@ TEST(Schwierigkeit, GenerationKeepsToTheClassAskedFor) {
     }
 }
 
+// A setting that leaves a class empty used to make generation loop for ever: with
+// MaxBetrag 0 every valid row wins, so no puzzle is Mittel or Schwer. Now the nearest class
+// that turns up is dealt, and the class reported is the puzzle's own.
+TEST(Schwierigkeit, AClassThatTheSettingsLeaveEmptyGivesTheNearestOne) {
+    struct Fall {
+        Vorgaben vorgaben;
+        Schwierigkeit klasse;
+    };
+    const Fall faelle[] = {
+        {{0, 0, Schwierigkeit::Schwer}, Schwierigkeit::Leicht},
+        {{0, 0, Schwierigkeit::Mittel}, Schwierigkeit::Leicht},
+        {{0, 1, Schwierigkeit::Schwer}, Schwierigkeit::Leicht},
+        {{0.4F, 0, Schwierigkeit::Mittel}, Schwierigkeit::Leicht}, // every number rounds to 0
+        {{0, 0, Schwierigkeit::Leicht}, Schwierigkeit::Leicht},
+        {{10, 0, Schwierigkeit::Schwer}, Schwierigkeit::Schwer},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(schwierigkeitName(f.vorgaben.schwierigkeit)) + " with " +
+                     std::to_string(f.vorgaben.MaxBetrag));
+        TagesZufall zufall(60);
+        Gewinnanteil gewinnanteil;
+        Term term;
+        const GemachtesRaetsel gemacht = RaetselMachen(zufall, f.vorgaben, gewinnanteil, term);
+        EXPECT_EQ(gemacht.klasse, f.klasse);
+        EXPECT_EQ(klasseVon(zaehlen(gemacht.inhalt), f.vorgaben.Stellen), f.klasse);
+        EXPECT_EQ(term.STerm(), gemacht.inhalt.term());
+    }
+}
+
+// The fallback order, nearest first.
+TEST(Schwierigkeit, TheNearestClassesComeInOrder) {
+    using S = Schwierigkeit;
+    EXPECT_EQ(naechsteKlassen(S::Schwer), (std::array<S, 2>{S::Mittel, S::Leicht}));
+    EXPECT_EQ(naechsteKlassen(S::Mittel), (std::array<S, 2>{S::Leicht, S::Schwer}));
+    EXPECT_EQ(naechsteKlassen(S::Leicht), (std::array<S, 2>{S::Mittel, S::Schwer}));
+}
+
 using SchwierigkeitMenu = GameFixture;
+
+// Settings saved from the menus that once hung every later start: the game starts, deals
+// an easy puzzle and says so once for those settings, and again for other ones.
+TEST_F(SchwierigkeitMenu, AnEmptyClassIsSaidOncePerSetting) {
+    zufall = ScriptedRandomSource(5);
+    puzzle.Start({0, 0, Schwierigkeit::Schwer});
+    const std::string schwer = "Mit dem Maximum 0 und 0 Dezimalstellen fand Quirlex kein Rätsel "
+                               "der Schwierigkeit „Schwer“. Dieses Rätsel ist „Leicht“.";
+    ASSERT_EQ(board.messages().size(), 1U);
+    EXPECT_EQ(board.messages()[0].text, schwer);
+    EXPECT_EQ(board.messages()[0].titel, "Quirlex");
+    EXPECT_EQ(puzzle.stand().Raetsel.Wert(), 0);
+    puzzle.MNeu();
+    puzzle.MNeu();
+    EXPECT_EQ(board.messages().size(), 1U);
+
+    puzzle.MSchwierigkeit(Schwierigkeit::Mittel);
+    puzzle.M1();
+    ASSERT_EQ(board.messages().size(), 2U);
+    EXPECT_EQ(board.messages()[1].text,
+              "Mit dem Maximum 0 und 1 Dezimalstelle fand Quirlex kein Rätsel der "
+              "Schwierigkeit „Mittel“. Dieses Rätsel ist „Leicht“.");
+    puzzle.MSchwierigkeit(Schwierigkeit::Leicht);
+    puzzle.MNeu();
+    EXPECT_EQ(board.messages().size(), 2U) << "Leicht is there";
+}
 
 // The class is marked in the menu and kept; it shapes the next puzzle, not the current one.
 TEST_F(SchwierigkeitMenu, TheChoiceTakesEffectWithTheNextPuzzle) {

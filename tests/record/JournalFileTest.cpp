@@ -10,11 +10,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <pwd.h>
+#include <stop_token>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace quirlex::ui {
@@ -55,19 +59,79 @@ template <class F> int imKind(F pruefung) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
-TEST(JournalFileTest, PathFollowsXdgDataHome) {
-    const char* vorher = std::getenv("XDG_DATA_HOME");
-    const std::string gemerkt = vorher != nullptr ? vorher : "";
-    ::setenv("HOME", "/home/spieler", 1);
-    ::setenv("XDG_DATA_HOME", "/daten", 1);
-    EXPECT_EQ(journalPath(), "/daten/Quirlex/spiele.log");
-    ::setenv("XDG_DATA_HOME", "relativ", 1);
-    EXPECT_EQ(journalPath(), "/home/spieler/.local/share/Quirlex/spiele.log");
-    ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(journalPath(), "/home/spieler/.local/share/Quirlex/spiele.log");
-    if (vorher != nullptr) {
-        ::setenv("XDG_DATA_HOME", gemerkt.c_str(), 1);
+// Once HOME and XDG_DATA_HOME both unset put the journal into the working folder, so that
+// each folder the game was started from had a journal of its own.
+TEST(JournalFileTest, PathFollowsXdgDataHomeThenHomeThenThePasswordDatabase) {
+    struct Fall {
+        const char* xdg;
+        const char* home;
+        const char* passwd;
+        std::optional<std::filesystem::path> pfad;
+    };
+    const std::filesystem::path log = "Quirlex/spiele.log";
+    const Fall faelle[] = {
+        {"/daten", "/home/spieler", "/home/pw", "/daten" / log},
+        {"relativ", "/home/spieler", "/home/pw", "/home/spieler/.local/share" / log},
+        {nullptr, "/home/spieler", nullptr, "/home/spieler/.local/share" / log},
+        {nullptr, nullptr, "/home/pw", "/home/pw/.local/share" / log},
+        {"", "", "/home/pw", "/home/pw/.local/share" / log},
+        {nullptr, "relativ", "/home/pw", "/home/pw/.local/share" / log},
+        {nullptr, nullptr, nullptr, std::nullopt},
+        {nullptr, nullptr, "", std::nullopt},
+        {"relativ", "relativ", "relativ", std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.xdg ? f.xdg : "-") + " " + (f.home ? f.home : "-") + " " +
+                     (f.passwd ? f.passwd : "-"));
+        EXPECT_EQ(journalPathFrom(f.xdg, f.home, f.passwd), f.pfad);
     }
+}
+
+// The environment's values, and the password database's home folder for this user.
+TEST(JournalFileTest, WithoutHomeTheHomeFolderComesFromThePasswordDatabase) {
+    const auto merken = [](const char* name) {
+        const char* wert = std::getenv(name);
+        return wert != nullptr ? std::optional<std::string>(wert) : std::nullopt;
+    };
+    const std::optional<std::string> xdg = merken("XDG_DATA_HOME"), home = merken("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    const passwd* eintrag = ::getpwuid(::getuid());
+    const std::optional<std::filesystem::path> pfad = journalPath();
+    if (eintrag != nullptr && eintrag->pw_dir[0] == '/') {
+        EXPECT_EQ(pfad, std::filesystem::path(eintrag->pw_dir) / ".local/share/Quirlex/spiele.log");
+    } else {
+        EXPECT_EQ(pfad, std::nullopt);
+    }
+    ::setenv("HOME", "/home/spieler", 1);
+    EXPECT_EQ(journalPath(), "/home/spieler/.local/share/Quirlex/spiele.log");
+    for (const auto& [name, wert] : {std::pair{"XDG_DATA_HOME", xdg}, std::pair{"HOME", home}}) {
+        if (wert) {
+            ::setenv(name, wert->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+}
+
+// SIGXFSZ is ignored by the program, so that a write past a limit on the file's size fails
+// softly: once the game died of the signal. Checked in a child, with the call that the
+// program's set-up makes.
+TEST(JournalFileTest, AFileSizeLimitFailsTheAppendWithoutASignal) {
+    const TempDir dir;
+    const JournalFile journal(dir.path() / "spiele.log");
+    ASSERT_TRUE(journal.append(spiel(1)));
+    const auto groesse = static_cast<rlim_t>(std::filesystem::file_size(journal.path()));
+    const int status = imKind([&] {
+        ignoreFileSizeSignal();
+        const rlimit grenze{groesse, groesse};
+        if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) {
+            return 2;
+        }
+        return journal.append(spiel(2)) ? 3 : 0;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::filesystem::file_size(journal.path()), groesse);
 }
 
 TEST(JournalFileTest, AppendsLinesAndCreatesTheFolder) {
@@ -91,16 +155,26 @@ TEST(JournalFileTest, HostileContentIsSkippedAndNeverOverwritten) {
         std::string inhalt;
         std::vector<std::int64_t> vorher;
         std::size_t uebersprungen;
+        std::size_t doppelt = 0;
+    };
+    const std::string neun = journalZeile(spiel(9));
+    const auto crlf = [](std::string zeile) {
+        return zeile.insert(zeile.size() - 1, "\r");
     };
     const std::vector<Fall> faelle = {
         {"garbage", "\x89PNG\r\n\x1a\nkein Protokoll\n" + gut, {7}, 3},
         {"NUL bytes", std::string(4096, '\0') + "\n" + gut + std::string(10, '\0'), {7}, 2},
         {"NUL bytes run into a line", std::string(4096, '\0') + gut, {}, 1},
-        {"a line of 1 MB", gut + std::string(1 << 20, 'x') + "\n" + gut, {7, 7}, 1},
+        {"a line of 1 MB",
+         gut + std::string(1 << 20, 'x') + "\n" + journalZeile(spiel(9)),
+         {7, 9},
+         1},
         {"a line of 1 MB at the end, torn", gut + std::string(1 << 20, 'x'), {7}, 1},
         {"an unknown version", geprueft("version=2 ende=morgen") + gut, {7}, 1},
         {"a torn last line", gut + gut.substr(0, 70), {7}, 1},
         {"a torn last line of one byte", gut + gut.substr(0, 1), {7}, 1},
+        {"CRLF line ends", crlf(gut) + crlf(neun), {7, 9}, 0},
+        {"copied onto itself twice", gut + neun + gut + neun + gut + neun, {7, 9}, 0, 4},
         {"a torn line that still reads as a game",
          gut + gut.substr(0, gut.find(" pruef=")),
          {7},
@@ -114,6 +188,7 @@ TEST(JournalFileTest, HostileContentIsSkippedAndNeverOverwritten) {
         JournalFile::Gelesen gelesen;
         EXPECT_EQ(sekundenIn(journal, &gelesen), fall.vorher);
         EXPECT_EQ(gelesen.uebersprungen, fall.uebersprungen);
+        EXPECT_EQ(gelesen.doppelt, fall.doppelt);
         EXPECT_TRUE(gelesen.lesbar);
 
         ASSERT_TRUE(journal.append(spiel(8)));
@@ -132,7 +207,7 @@ TEST(JournalFileTest, ReadsOneHundredMegabytesOfLines) {
     std::string inhalt;
     std::int64_t anzahl = 0;
     while (inhalt.size() < 100 << 20) {
-        inhalt += journalZeile(spiel(anzahl++ % 1000));
+        inhalt += journalZeile(spiel(anzahl++));
     }
     schreibeDatei(journal.path(), inhalt);
     JournalFile::Gelesen gelesen;
@@ -140,8 +215,33 @@ TEST(JournalFileTest, ReadsOneHundredMegabytesOfLines) {
     ASSERT_EQ(static_cast<std::int64_t>(sekunden.size()), anzahl);
     EXPECT_EQ(gelesen.uebersprungen, 0U);
     for (std::int64_t i = 0; i < anzahl; i += 9973) {
-        EXPECT_EQ(sekunden[static_cast<std::size_t>(i)], i % 1000);
+        EXPECT_EQ(sekunden[static_cast<std::size_t>(i)], i);
     }
+}
+
+// A stop asked while the journal is read, as quitting asks it: the reading ends after the
+// piece in hand, not at the end of the file. Once quitting waited for a 10 GB file.
+TEST(JournalFileTest, AStopEndsTheReadingEarly) {
+    const TempDir dir;
+    const JournalFile journal(dir.path() / "spiele.log");
+    std::string inhalt;
+    std::int64_t anzahl = 0;
+    while (inhalt.size() < 8 << 20) {
+        inhalt += journalZeile(spiel(anzahl++));
+    }
+    schreibeDatei(journal.path(), inhalt);
+    std::stop_source halt;
+    std::int64_t gelesen = 0;
+    const JournalFile::Gelesen ergebnis = journal.read(
+        [&](const Spielbericht&) {
+            ++gelesen;
+            halt.request_stop();
+        },
+        UINT64_MAX, halt.get_token());
+    EXPECT_TRUE(ergebnis.abgebrochen);
+    EXPECT_GE(gelesen, 1);
+    EXPECT_LT(gelesen, anzahl / 4);
+    EXPECT_FALSE(journal.read([](const Spielbericht&) {}).abgebrochen);
 }
 
 TEST(JournalFileTest, ADirectoryInTheFilesPlaceIsLeftAlone) {
@@ -199,7 +299,7 @@ TEST(JournalFileTest, AFullDiskLeavesATornLineThatIsSkipped) {
     ASSERT_TRUE(journal.append(spiel(1)));
     const auto groesse = static_cast<rlim_t>(std::filesystem::file_size(journal.path()));
     const int status = imKind([&] {
-        std::signal(SIGXFSZ, SIG_IGN);
+        ignoreFileSizeSignal();
         const rlimit grenze{groesse + 40, groesse + 40};
         if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) {
             return 2;

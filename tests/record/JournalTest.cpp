@@ -3,6 +3,8 @@
 
 #include "record/Journal.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -115,8 +117,9 @@ TEST(JournalTest, RefusesEveryLineWhoseFieldsDoNotFit) {
         mit("T14", "T24"),
         mit(":03:", ":60:"),
         mit(":22+", ":60+"),
-        mit("+01:00", "+19:00"),
+        mit("+01:00", "+25:00"),
         mit("+01:00", "+01:60"),
+        mit("+01:00", "-00:00"), // UTC is written "+00:00"
         mit("+01:00", "Z"),
         mit("+01:00", "01:00"),
         mit("code=QX4F-7K2M-9ABC-D5", "code="),
@@ -163,6 +166,23 @@ TEST(JournalTest, RefusesALineCutShortOrChanged) {
         SCOPED_TRACE(zeile);
         EXPECT_EQ(journalZeileLesen(zeile), std::nullopt);
     }
+    // The checksum in capitals, which the writer never writes: the journal fuzzer found
+    // such a line, read as a game that did not write back to itself.
+    bool gefunden = false;
+    for (std::int64_t sekunden = 80; !gefunden; ++sekunden) {
+        Spielbericht bericht = beispiel();
+        bericht.sekunden = sekunden;
+        std::string zeile = journalZeile(bericht);
+        zeile.pop_back();
+        std::string gross = zeile;
+        std::transform(gross.end() - 8, gross.end(), gross.end() - 8,
+                       [](char c) { return static_cast<char>(std::toupper(c)); });
+        if (gross != zeile) {
+            gefunden = true;
+            EXPECT_EQ(journalZeileLesen(zeile), bericht);
+            EXPECT_EQ(journalZeileLesen(gross), std::nullopt) << gross;
+        }
+    }
     // Two lines run together, as when a crash cut the first and the next one followed.
     EXPECT_EQ(journalZeileLesen(Zeile.substr(0, 60) + Zeile), std::nullopt);
 }
@@ -173,30 +193,99 @@ TEST(JournalTest, ReadsTheLinesThatFitAndCountsTheOthers) {
         std::string inhalt;
         std::size_t gelesen;
         std::size_t uebersprungen;
+        std::size_t doppelt = 0;
     };
     const std::string gut = Zeile + "\n";
+    Spielbericht zweites = beispiel();
+    zweites.sekunden = 84;
+    const std::string anders = journalZeile(zweites);
     const std::vector<Fall> faelle = {
         {"empty", "", 0, 0},
         {"one line", gut, 1, 0},
         {"torn last line", gut + gut.substr(0, 40), 1, 1},
-        {"a newline after a torn line", gut + gut.substr(0, 40) + "\n" + gut, 2, 1},
-        {"garbage between", gut + "\x01\xff garbage\n" + gut, 2, 1},
-        {"NUL bytes", gut + std::string(500, '\0') + "\n" + gut, 2, 1},
+        {"a newline after a torn line", gut + gut.substr(0, 40) + "\n" + anders, 2, 1},
+        {"garbage between", gut + "\x01\xff garbage\n" + anders, 2, 1},
+        {"NUL bytes", gut + std::string(500, '\0') + "\n" + anders, 2, 1},
         {"a NUL byte in a line", gut + std::string(gut).insert(10, 1, '\0'), 1, 1},
         {"empty lines", "\n\n" + gut + "\n", 1, 3},
         {"a line of 1 MB", std::string(1 << 20, 'x') + "\n" + gut, 1, 1},
         {"a later version", geprueft("version=2 und mehr") + gut, 1, 1},
+        // Once every line of a file copied through another system was skipped.
+        {"CRLF line ends", Zeile + "\r\n" + anders.substr(0, anders.size() - 1) + "\r\n", 2, 0},
+        {"a lone CR at the end of a torn line", gut + "\r", 1, 1},
+        {"two CRs", Zeile + "\r\r\n", 0, 1},
+        // Once a file copied onto itself twice counted each game three times.
+        {"a file copied onto itself twice", gut + anders + gut + anders + gut + anders, 2, 0, 4},
+        {"a copy with CRLF of a line read", gut + Zeile + "\r\n", 1, 0, 1},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        std::size_t gelesen = 0;
-        const std::size_t uebersprungen = journalLesen(fall.inhalt, [&](const Spielbericht& b) {
-            EXPECT_EQ(b, beispiel());
-            ++gelesen;
-        });
-        EXPECT_EQ(gelesen, fall.gelesen);
-        EXPECT_EQ(uebersprungen, fall.uebersprungen);
+        std::vector<Spielbericht> gelesen;
+        const Journalzahlen zahlen =
+            journalLesen(fall.inhalt, [&](const Spielbericht& b) { gelesen.push_back(b); });
+        ASSERT_EQ(gelesen.size(), fall.gelesen);
+        for (std::size_t n = 0; n < gelesen.size(); ++n) {
+            EXPECT_EQ(gelesen[n], n == 0 ? beispiel() : zweites);
+        }
+        EXPECT_EQ(zahlen.spiele, fall.gelesen);
+        EXPECT_EQ(zahlen.uebersprungen, fall.uebersprungen);
+        EXPECT_EQ(zahlen.doppelt, fall.doppelt);
     }
+}
+
+// A line that the writer writes, its reader reads: once an offset beyond 18 hours (POSIX
+// allows 24) or a year past 9999 gave lines that a restart skipped. The record reads back
+// as the writer made it fit.
+TEST(JournalTest, TheWriterWritesOnlyWhatTheReaderReads) {
+    struct Fall {
+        const char* name;
+        Ortszeit ende;
+        Ortszeit geschrieben;
+    };
+    const Fall faelle[] = {
+        {"+19:00, as TZ='<+19>-19' gives",
+         {2026y / 12 / 21, 14, 3, 22, 19 * 60},
+         {2026y / 12 / 21, 14, 3, 22, 19 * 60}},
+        {"-24:59, the furthest POSIX offset",
+         {2026y / 1 / 1, 0, 0, 0, -(24 * 60 + 59)},
+         {2026y / 1 / 1, 0, 0, 0, -(24 * 60 + 59)}},
+        {"+26:00, beyond any time zone: UTC",
+         {2026y / 12 / 21, 1, 0, 0, 26 * 60},
+         {2026y / 12 / 19, 23, 0, 0, 0}},
+        {"the year 10000: UTC cannot hold it either",
+         {10000y / 1 / 1, 0, 30, 0, 60},
+         {9999y / 12 / 31, 23, 30, 0, 0}},
+        {"the year 10000 in UTC: the last second",
+         {10000y / 1 / 1, 12, 0, 0, 0},
+         {9999y / 12 / 31, 23, 59, 59, 0}},
+        {"before the year 0", {-1y / 6 / 1, 12, 0, 0, 0}, {0y / 1 / 1, 0, 0, 0, 0}},
+        {"a minute of 60", {2026y / 12 / 21, 14, 60, 0, 0}, {2026y / 12 / 21, 15, 0, 0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Spielbericht bericht = beispiel();
+        bericht.ende = f.ende;
+        const std::string zeile = journalZeile(bericht);
+        const std::optional<Spielbericht> gelesen =
+            journalZeileLesen(std::string_view(zeile).substr(0, zeile.size() - 1));
+        ASSERT_TRUE(gelesen.has_value()) << zeile;
+        EXPECT_EQ(gelesen->ende, f.geschrieben);
+        EXPECT_EQ(*gelesen, schreibbar(bericht));
+    }
+    // A daily puzzle's date that four digits cannot hold, and figures beyond their bounds.
+    Spielbericht bericht = beispiel();
+    bericht.tag = 10000y / 1 / 1;
+    bericht.tipps = 1'000'000;
+    bericht.sekunden = -5;
+    bericht.tests = 7;
+    const std::string zeile = journalZeile(bericht);
+    const std::optional<Spielbericht> gelesen =
+        journalZeileLesen(std::string_view(zeile).substr(0, zeile.size() - 1));
+    ASSERT_TRUE(gelesen.has_value()) << zeile;
+    EXPECT_EQ(gelesen->tag, std::nullopt);
+    EXPECT_EQ(gelesen->tipps, 99'999);
+    EXPECT_EQ(gelesen->sekunden, 0);
+    EXPECT_EQ(gelesen->tests, 3);
 }
 
 TEST(JournalTest, ACodeHoldsDigitsCapitalsAndHyphens) {

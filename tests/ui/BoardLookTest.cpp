@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <QImage>
@@ -90,7 +92,7 @@ TEST_F(BoardLook, RevealedRowIsLegibleAndLooksEnded) {
     }
     const QColor text = atom(0)->palette().color(QPalette::Active, QPalette::WindowText);
     const QColor gruen(0, 255, 0);
-    const QImage board = window_->centralWidget()->grab().toImage();
+    const QImage board = window_->board().grab().toImage();
     const qreal ratio = board.devicePixelRatio();
     for (int s = 0; s < 11; ++s) {
         SCOPED_TRACE(testing::Message() << "slot " << s);
@@ -116,6 +118,20 @@ TEST_F(BoardLook, RevealedRowIsLegibleAndLooksEnded) {
 // the text colour itself.
 double coverage(QRgb pixel, const QColor& text) {
     return (255.0 - qGreen(pixel)) / (255.0 - text.green());
+}
+
+// The smallest rectangle around the pixels within `area` of `image` that `ink` takes for
+// ink; empty where there are none.
+template <class Ink> QRect inkBox(const QImage& image, const QRect& area, Ink ink) {
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (ink(image.pixel(x, y))) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
 }
 
 // At scale 1 the thin strokes of the operators were drawn across two rows at half the
@@ -168,7 +184,7 @@ TEST_F(BoardLook, TheFocusFrameLeavesTheTextOfItsControlFree) {
         {"the widest target", {Art::Ergebnis, 0}, "-17,7", QColor(255, 0, 0)},
         {"a wide tile", {Art::Atom, 3}, "(-10)", QColor(0, 255, 0)},
     };
-    QWidget* board = window_->centralWidget();
+    QWidget* board = &window_->board();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
         QWidget* widget = f.control.art == Art::Atom ? static_cast<QWidget*>(atom(3)) : ergebnis();
@@ -211,6 +227,76 @@ TEST_F(BoardLook, TheFocusFrameLeavesTheTextOfItsControlFree) {
         EXPECT_GT(textPixel, 0) << "no text seen";
         EXPECT_GT(rahmen, 0) << "no frame seen";
     }
+}
+
+// As a line of text, "*" sat high and "-" low on their tiles, and "*" was a blob smaller
+// than "+": beside the digits they did not read at a glance. Only the drawing changes, the
+// caption that the game reads back stays the operator.
+TEST_F(BoardLook, OperatorsSitInTheMiddleOfTheirTilesAndTheAsteriskIsNoSmallerThanThePlus) {
+    const QColor text = atom(0)->palette().color(QPalette::Active, QPalette::WindowText);
+    const struct {
+        const char* caption;
+        int teil;
+    } faelle[]{{"+", 2}, {"*", 5}, {"-", 8}};
+    std::map<std::string, QRect> tinte;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.caption);
+        const int i = atomShowing(fall.teil);
+        ASSERT_EQ(window_->atomCaption(i), fall.caption);
+        const QImage image = inside(atom(i));
+        const QRect box = inkBox(image, image.rect(),
+                                 [&text](QRgb pixel) { return coverage(pixel, text) >= 0.5; });
+        ASSERT_FALSE(box.isEmpty()) << "nothing drawn";
+        // Half a device pixel where sign and tile differ in parity, and half for the sign's
+        // start on a whole pixel.
+        const QPointF abstand = QRectF(box).center() - QRectF(image.rect()).center();
+        EXPECT_LE(std::abs(abstand.x()), 1.0) << "ink " << box.left() << ".." << box.right();
+        EXPECT_LE(std::abs(abstand.y()), 1.0) << "ink " << box.top() << ".." << box.bottom();
+        tinte[fall.caption] = box;
+    }
+    EXPECT_GE(tinte["*"].width(), tinte["+"].width());
+    EXPECT_GE(tinte["*"].height(), tinte["+"].height());
+}
+
+// At scale 1 the typed comma was a pale mark of one pixel by two and read as a point:
+// "3," looked like "3.".
+TEST_F(BoardLook, ATypedCommaReadsAsAComma) {
+    window_->showTyped(0, "3,");
+    const auto* getippt = window_->findChild<QLabel*>(QStringLiteral("Getippt"));
+    ASSERT_NE(getippt, nullptr);
+    ASSERT_TRUE(getippt->isVisible());
+    const QColor blass = getippt->palette().color(QPalette::WindowText);
+    // The label has no ground of its own: it shows on the white slot beneath it.
+    const QImage bild = btom(0)->parentWidget()->grab().toImage();
+    const qreal ratio = bild.devicePixelRatio();
+    const int rand = static_cast<int>(std::ceil(ratio));
+    const QRect feld =
+        QRect(btom(0)->pos() * ratio, btom(0)->size() * ratio).adjusted(rand, rand, -rand, -rand);
+    const auto ink = [&blass](QRgb pixel) {
+        return (255.0 - qRed(pixel)) / (255.0 - blass.red()) >= 0.5;
+    };
+    // The characters, each a run of columns with ink, apart from the next.
+    std::vector<QRect> zeichen;
+    for (int x = feld.left(); x <= feld.right(); ++x) {
+        const QRect spalte = inkBox(bild, QRect(x, feld.top(), 1, feld.height()), ink);
+        if (spalte.isEmpty()) {
+            continue;
+        }
+        if (!zeichen.empty() && zeichen.back().right() == x - 1) {
+            zeichen.back() |= spalte;
+        } else {
+            zeichen.push_back(spalte);
+        }
+    }
+    ASSERT_EQ(zeichen.size(), 2u) << "\"3\" and \",\" apart";
+    const QRect ziffer = zeichen[0];
+    const QRect komma = zeichen[1];
+    SCOPED_TRACE(testing::Message() << "comma " << komma.width() << "x" << komma.height());
+    // Two rows cannot tell a comma from a point; a comma has a head and a tail below the
+    // baseline.
+    EXPECT_GE(komma.height(), 3);
+    EXPECT_GT(komma.height(), komma.width());
+    EXPECT_GT(komma.bottom(), ziffer.bottom());
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/Settings.h"
+
 #include "ModalAnswerer.h"
 #include "ScriptedRandomSource.h"
 #include "ui/PuzzleWindow.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTest>
 
 namespace quirlex::test {
 namespace {
@@ -158,6 +163,92 @@ TEST(Settings, AnUnusableLocationLeavesTheGameWorkingAndForgetful) {
     }
     const Fenster danach;
     EXPECT_EQ(danach.einstellungen(), (Einstellungen{10, 0}));
+}
+
+// The settings file is outside input like the journal: once a FIFO there blocked the start
+// for good, and a file of 99 MB or a sparse one of 2 GB cost seconds or memory. None of
+// them is opened; the game starts with the defaults, keeps changes for the run, says why
+// when its window appears, and leaves the file as it was.
+TEST(Settings, AFileThatIsNoSmallRegularFileIsNeverOpened) {
+    const QString pfad = settingsFile();
+    const QByteArray gross = "MaxBetrag=3\nStellen=1\n" + QByteArray(64 * 1024, '#');
+    struct Fall {
+        const char* was;
+        std::function<bool()> anlegen;
+        const char* grund; // in the note
+    } const faelle[] = {
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(pfad).constData(), 0600) == 0; },
+         "keine gewöhnliche Datei"},
+        {"a directory", [&] { return QDir().mkpath(pfad); }, "keine gewöhnliche Datei"},
+        {"a file one byte over 64 KiB",
+         [&] {
+             QFile datei(pfad);
+             return datei.open(QIODevice::WriteOnly) &&
+                    datei.write(gross.left(64 * 1024 + 1)) == 64 * 1024 + 1;
+         },
+         "65537 Bytes zu groß"},
+        {"a sparse file of 2 GB",
+         [&] {
+             QFile datei(pfad);
+             return datei.open(QIODevice::WriteOnly) && datei.write("MaxBetrag=3\n") > 0 &&
+                    datei.resize(qint64{2} << 30);
+         },
+         "zu groß"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QFile::remove(pfad);
+        QDir(pfad).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(pfad).path()));
+        ASSERT_TRUE(f.anlegen());
+        const QFileInfo vorher(pfad);
+        {
+            const ui::SettingsFile datei;
+            EXPECT_TRUE(datei.note().contains(QString::fromUtf8(f.grund)))
+                << datei.note().toStdString();
+            EXPECT_TRUE(datei.note().contains(pfad));
+        }
+        {
+            Fenster fenster;
+            EXPECT_EQ(fenster.einstellungen(), (Einstellungen{10, 0}));
+            fenster.choose("M1");
+            EXPECT_EQ(fenster.einstellungen().Stellen, 1) << "kept for the run";
+            ModalAnswerer answerer;
+            fenster.window.show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.messages().isEmpty(); }, 5000));
+            EXPECT_EQ(answerer.messages()[0], ui::SettingsFile().note());
+            QTest::qWait(50);
+            EXPECT_EQ(answerer.messages().size(), 1);
+        }
+        const QFileInfo nachher(pfad);
+        EXPECT_EQ(nachher.size(), vorher.size());
+        EXPECT_EQ(nachher.lastModified(), vorher.lastModified());
+        EXPECT_EQ(nachher.isFile(), vorher.isFile());
+    }
+    QFile::remove(pfad);
+    QDir(pfad).removeRecursively();
+}
+
+// Settings that the menus can save and that once hung every later start: Maximum 0 with
+// "Schwer" (no puzzle is ever Schwer when every number is 0). The window comes, with an
+// easy puzzle, and says so once it is on the screen.
+TEST(Settings, MaximumZeroWithSchwerStartsAndSaysSo) {
+    {
+        QSettings datei(settingsFile(), QSettings::IniFormat);
+        datei.clear();
+        datei.setValue("MaxBetrag", "0");
+        datei.setValue("Schwierigkeit", "Schwer");
+    }
+    ModalAnswerer answerer;
+    Fenster fenster;
+    EXPECT_EQ(fenster.window.puzzle().stand().schwierigkeit, Schwierigkeit::Schwer);
+    EXPECT_TRUE(answerer.messages().isEmpty()) << "no box before the window";
+    fenster.window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.messages().isEmpty(); }, 5000));
+    EXPECT_EQ(answerer.messages()[0],
+              "Mit dem Maximum 0 und 0 Dezimalstellen fand Quirlex kein Rätsel der "
+              "Schwierigkeit „Schwer“. Dieses Rätsel ist „Leicht“.");
+    QSettings(settingsFile(), QSettings::IniFormat).clear();
 }
 
 } // namespace

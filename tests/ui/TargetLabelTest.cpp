@@ -44,7 +44,7 @@ std::vector<QString> widestTargets() {
 }
 
 TEST_F(TargetLabel, EveryTargetShowsInFullInsideTheBoard) {
-    const QWidget* board = window_->centralWidget();
+    const QWidget* board = &window_->board();
     // Ergebnis reaches past the board's right edge; the board shows only this much of it.
     const int visible = board->width() - ergebnis()->x();
     ASSERT_LT(visible, ergebnis()->width());

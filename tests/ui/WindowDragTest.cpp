@@ -3,6 +3,7 @@
 
 #include "ModalAnswerer.h"
 #include "WindowFixture.h"
+#include "ui/LandingMark.h"
 
 #include <map>
 #include <ostream>
@@ -205,7 +206,7 @@ TEST_F(WindowDrag, TheDraggedTileIsDrawnAboveTheOthers) {
     const QPoint grab(24, 16);
     QTest::mousePress(handle(), Qt::LeftButton, {}, atom(3)->mapTo(&*window_, grab));
     QTest::mouseMove(handle(), onBoard(QPoint(56 + 48 * 4, 72) + grab));
-    EXPECT_EQ(window_->centralWidget()->childAt(56 + 48 * 4 + 24, 72 + 16), atom(3));
+    EXPECT_EQ(window_->board().childAt(56 + 48 * 4 + 24, 72 + 16), atom(3));
     QTest::mouseRelease(handle(), Qt::LeftButton, {}, onBoard(QPoint(56 + 48 * 4, 72) + grab));
 }
 
@@ -350,7 +351,7 @@ protected:
         if (mark == nullptr || !mark->isVisible()) {
             return {};
         }
-        return {mark->mapTo(window_->centralWidget(), QPoint(0, 0)), mark->size()};
+        return {mark->mapTo(&window_->board(), QPoint(0, 0)), mark->size()};
     }
     static QRect place(int platz) { return {platz >= 0 ? slotPos(platz) : Heim3, QSize(49, 33)}; }
     // Pixels in the mark's colour that the window shows: what is on the screen, not a fresh
@@ -358,11 +359,14 @@ protected:
     int markPixelsOnScreen() const {
         QCoreApplication::processEvents();
         const QImage schirm = window_->screen()->grabWindow(window_->winId()).toImage();
-        const QRect brett(onBoard({0, 0}), window_->centralWidget()->size());
+        const QRect brett(onBoard({0, 0}), window_->board().size());
+        const QColor aufFeld = ui::LandingMark::fillOn(Qt::white);
+        const QColor aufRegal = ui::LandingMark::fillOn(Qt::red);
         int gelb = 0;
         for (int y = brett.top(); y <= brett.bottom(); ++y) {
             for (int x = brett.left(); x <= brett.right(); ++x) {
-                gelb += schirm.pixelColor(x, y) == QColor(255, 236, 110) ? 1 : 0;
+                const QColor farbe = schirm.pixelColor(x, y);
+                gelb += farbe == aufFeld || farbe == aufRegal ? 1 : 0;
             }
         }
         return gelb;
@@ -384,8 +388,10 @@ TEST_P(WindowLanding, TheMarkShowsWhereTheDropPutsTheTile) {
         const QRect mark = markOnBoard();
         EXPECT_EQ(mark, place(schritt.platz));
         if (!mark.isEmpty() && !mark.intersects(atom(3)->geometry())) {
-            const QImage bild = window_->centralWidget()->grab().toImage();
-            EXPECT_EQ(bild.pixelColor(mark.center()), QColor(255, 236, 110)) << "not drawn";
+            const QImage bild = window_->board().grab().toImage();
+            EXPECT_EQ(bild.pixelColor(mark.center()),
+                      ui::LandingMark::fillOn(schritt.platz >= 0 ? Qt::white : Qt::red))
+                << "not drawn";
         }
     }
     const QPoint ende = onBoard(weg.schritte.back().tile + grab);

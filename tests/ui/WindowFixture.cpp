@@ -49,7 +49,7 @@ QWindow* WindowFixture::handle() const {
 }
 
 QPoint WindowFixture::onBoard(QPoint board) const {
-    return window_->centralWidget()->mapTo(&*window_, board);
+    return window_->board().mapTo(&*window_, board);
 }
 
 int WindowFixture::atomShowing(int teil) {

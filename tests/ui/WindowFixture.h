@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ScriptedRandomSource.h"
+#include "ui/BoardWidget.h"
 #include "ui/PuzzleWindow.h"
 
 #include <array>

@@ -119,8 +119,9 @@ class WindowJournal : public WindowFixture {
 protected:
     void SetUp() override {
         // Each case starts with no journal, also when the cases share one process.
-        std::filesystem::remove_all(ui::journalPath().parent_path());
+        std::filesystem::remove_all(ui::journalPath().value().parent_path());
         WindowFixture::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->journalRead(); }, 10'000));
     }
 
     // Solves the first game with one test.
@@ -137,7 +138,7 @@ protected:
 TEST_F(WindowJournal, AnEndedGameIsAppendedToTheJournal) {
     loese();
     std::size_t spiele = 0;
-    const ui::JournalFile journal(ui::journalPath());
+    const ui::JournalFile journal(ui::journalPath().value());
     const ui::JournalFile::Gelesen gelesen = journal.read([&](const Spielbericht& bericht) {
         ++spiele;
         EXPECT_EQ(bericht.ausgang, Ausgang::Geloest);
@@ -201,7 +202,7 @@ TEST_F(WindowJournal, TheStatisticsWorkByKeys) {
     figuren.sort();
     EXPECT_EQ(figuren, (QStringList{"Gelöst: 1, 100 Prozent", "Gelöste Tage: 0",
                                     "Gespielte Tage: 0", "Spiele: 1"}));
-    EXPECT_TRUE(std::filesystem::exists(ui::journalPath()));
+    EXPECT_TRUE(std::filesystem::exists(ui::journalPath().value()));
 }
 
 // After the question of "Zurücksetzen", whatever the answer, the dialog opens again with
@@ -250,11 +251,11 @@ TEST_F(WindowJournal, ResettingAsksAndThenMovesTheJournalAside) {
     EXPECT_TRUE(gelesen[1].split('\n').contains("Spiele: 1"));
     EXPECT_TRUE(gelesen[2].split('\n').contains("Spiele: 0"));
     EXPECT_TRUE(gelesen[3].split('\n').contains("Spiele: 0"));
-    std::filesystem::path beiseite = ui::journalPath();
+    std::filesystem::path beiseite = ui::journalPath().value();
     beiseite += ".1";
-    EXPECT_FALSE(std::filesystem::exists(ui::journalPath()));
+    EXPECT_FALSE(std::filesystem::exists(ui::journalPath().value()));
     EXPECT_GT(std::filesystem::file_size(beiseite), 0U);
-    std::filesystem::path zweites = ui::journalPath();
+    std::filesystem::path zweites = ui::journalPath().value();
     zweites += ".2";
     EXPECT_FALSE(std::filesystem::exists(zweites));
 }
@@ -307,10 +308,12 @@ TEST_F(WindowJournal, TheSolutionsAreAListThatAScreenReaderReadsRowByRow) {
 class WindowBrokenJournal : public WindowJournal {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(ui::journalPath().parent_path());
-        std::filesystem::create_directories(ui::journalPath().parent_path());
-        std::ofstream(ui::journalPath(), std::ios::binary) << std::string(100, '\0') << "\nMüll\n";
+        std::filesystem::remove_all(ui::journalPath().value().parent_path());
+        std::filesystem::create_directories(ui::journalPath().value().parent_path());
+        std::ofstream(ui::journalPath().value(), std::ios::binary)
+            << std::string(100, '\0') << "\nMüll\n";
         WindowFixture::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->journalRead(); }, 10'000));
     }
 };
 
@@ -329,9 +332,10 @@ TEST_F(WindowBrokenJournal, TheGamePlaysOnAndTheStatisticsSayWhatIsMissing) {
 class WindowJournalInTheWay : public WindowJournal {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(ui::journalPath().parent_path());
-        std::filesystem::create_directories(ui::journalPath());
+        std::filesystem::remove_all(ui::journalPath().value().parent_path());
+        std::filesystem::create_directories(ui::journalPath().value());
         WindowFixture::SetUp();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window_->journalRead(); }, 10'000));
     }
 };
 
@@ -344,7 +348,40 @@ TEST_F(WindowJournalInTheWay, TheGamePlaysOnAndTheStatisticsSaySo) {
     EXPECT_TRUE(gelesen[0].split('\n').contains("Spiele: 1"));
     EXPECT_TRUE(gelesen[0].contains("konnte nicht gelesen werden")) << gelesen[0].toStdString();
     EXPECT_TRUE(gelesen[0].contains("konnten nicht in")) << gelesen[0].toStdString();
-    EXPECT_TRUE(std::filesystem::is_directory(ui::journalPath()));
+    EXPECT_TRUE(std::filesystem::is_directory(ui::journalPath().value()));
+}
+
+// A journal of 16 GB, sparse, as a hostile or broken disk may leave: the window came at
+// once, but the first "Statistik" froze it for seconds while it waited for the reading,
+// and quitting waited as long. Now the dialog opens at once with this run's games and says
+// that the rest is still being read; closing the window stops the reading.
+class WindowHugeJournal : public WindowJournal {
+protected:
+    void SetUp() override {
+        const std::filesystem::path pfad = ui::journalPath().value();
+        std::filesystem::remove_all(pfad.parent_path());
+        std::filesystem::create_directories(pfad.parent_path());
+        std::ofstream(pfad, std::ios::binary) << "\n";
+        std::filesystem::resize_file(pfad, std::uintmax_t{16} << 30);
+        WindowFixture::SetUp();
+    }
+    void TearDown() override {
+        window_.reset();
+        std::filesystem::remove_all(ui::journalPath().value().parent_path());
+    }
+};
+
+TEST_F(WindowHugeJournal, StatistikOpensWhileTheJournalIsReadAndClosingStopsIt) {
+    ASSERT_FALSE(window_->journalRead());
+    loese();
+    EXPECT_FALSE(action("MErgebnis")->isEnabled());
+    QStringList gelesen;
+    dialoge.dann(statistik(&gelesen));
+    action("MStatistik")->trigger();
+    ASSERT_EQ(gelesen.size(), 1);
+    EXPECT_TRUE(gelesen[0].split('\n').contains("Spiele: 1")) << gelesen[0].toStdString();
+    EXPECT_TRUE(gelesen[0].contains("werden noch aus")) << gelesen[0].toStdString();
+    window_.reset(); // ends before the reading would: the test's timeout says so
 }
 
 } // namespace

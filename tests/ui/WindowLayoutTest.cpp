@@ -50,7 +50,7 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPixelGeometry) {
         SCOPED_TRACE(platz.name.toStdString());
         const QWidget* widget = control(platz.name);
         ASSERT_NE(widget, nullptr);
-        const QWidget* board = window_->centralWidget();
+        const QWidget* board = &window_->board();
         EXPECT_EQ(QRect(widget->mapTo(board, QPoint(0, 0)), widget->size()), platz.pixels);
         // Its parent is the client area or a layer that covers exactly that, so the client
         // area clips it.
@@ -61,10 +61,11 @@ TEST_F(WindowLayout, EveryControlStandsAtItsPixelGeometry) {
 }
 
 TEST_F(WindowLayout, ClientAreaOf646By111HangsBelowTheMenuBarAndClipsTheControls) {
-    const QWidget* board = window_->centralWidget();
+    const QWidget* board = &window_->board();
     const QMenuBar* bar = window_->menuBar();
     EXPECT_FALSE(bar->isNativeMenuBar());
-    EXPECT_EQ(board->geometry(), QRect(0, bar->height(), 646, 111));
+    EXPECT_EQ(QRect(board->mapTo(&*window_, QPoint(0, 0)), board->size()),
+              QRect(0, bar->height(), 646, 111));
     // Ergebnis, Line1 and Shape1(1) reach past 646, Line2 and Shape1 past 111: the window
     // does not grow for them.
     EXPECT_EQ(window_->size(), QSize(646, bar->height() + 111));
@@ -97,7 +98,7 @@ struct Vergroesserung {
 TEST_F(WindowLayout, MadeLargerTheWindowKeepsTheBoardInTheMiddle) {
     const QSize fest = window_->size();
     const QMenuBar* bar = window_->menuBar();
-    const QWidget* board = window_->centralWidget();
+    const QWidget* board = &window_->board();
     for (const Vergroesserung& v : {Vergroesserung{"fullscreen", &QWidget::showFullScreen},
                                     Vergroesserung{"maximised", &QWidget::showMaximized}}) {
         SCOPED_TRACE(v.was);
@@ -122,7 +123,8 @@ TEST_F(WindowLayout, MadeLargerTheWindowKeepsTheBoardInTheMiddle) {
         QCoreApplication::processEvents();
         EXPECT_EQ(window_->minimumSize(), fest);
         EXPECT_EQ(window_->maximumSize(), fest);
-        EXPECT_EQ(board->geometry(), QRect(0, bar->height(), 646, 111));
+        EXPECT_EQ(QRect(board->mapTo(&*window_, QPoint(0, 0)), board->size()),
+                  QRect(0, bar->height(), 646, 111));
     }
 }
 
@@ -161,7 +163,7 @@ TEST_F(WindowLayout, BoardIsDrawnInItsColours) {
         }
         farben.push_back({"rack marker below the tiles", {56 + 48 * k, 108}, linie});
     }
-    const QImage bild = window_->centralWidget()->grab().toImage();
+    const QImage bild = window_->board().grab().toImage();
     ASSERT_EQ(bild.size(), QSize(646, 111));
     for (const Farbe& f : farben) {
         SCOPED_TRACE(testing::Message() << f.was << " at " << f.punkt.x() << "," << f.punkt.y());
