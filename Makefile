@@ -5,6 +5,7 @@
 #   make run            build the game alone and start it
 #   make test           build and pass the whole test suite
 #   make test-sanitize  the suite under AddressSanitizer and UndefinedBehaviorSanitizer
+#   make test-tsan      the tests of the game's worker thread under ThreadSanitizer
 #   make test-orca      a short game by keys under the Orca screen reader, with every window
 #                       around the board, checked by what Orca says
 #   make bench          the benchmarks
@@ -39,6 +40,9 @@ export BUILD_FLAGS = -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON -DQUIRLEX_WERROR=ON \
 	-DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 export SANITIZE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_SANITIZE=ON -DQUIRLEX_UI=ON \
 	-DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
+# Qt is not built for ThreadSanitizer, so the window stays out of that build.
+export TSAN_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DQUIRLEX_TSAN=ON -DQUIRLEX_UI=OFF \
+	-DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 export BENCH_BUILD_FLAGS = -DCMAKE_BUILD_TYPE=Release -DQUIRLEX_UI=ON -DQUIRLEX_BENCH=ON \
 	-DQUIRLEX_TESTS=OFF -DQUIRLEX_WERROR=ON -DCMAKE_TARGET_MESSAGES=OFF $(CMAKE_FLAGS)
 
@@ -54,7 +58,7 @@ configure = if [ "$$(cat $(1)/configure-flags 2>/dev/null)" != "$$$(2)" ] || [ !
 compile = set -o pipefail; cmake --build $(1) -j $(JOBS) $(2) | \
 	{ grep --line-buffered -v '] Automatic MOC and UIC for target ' || true; }
 
-.PHONY: deps build run test test-orca test-sanitize bench-build bench fuzz dist package deb check-package chroot-package format clean
+.PHONY: deps build run test test-orca test-sanitize test-tsan bench-build bench fuzz dist package deb check-package chroot-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -82,31 +86,51 @@ test-sanitize: deps
 	@$(call compile,build-sanitize)
 	@$(CTEST) build-sanitize
 
+# The tests that start a thread; the others would only run ten times slower. A race is an
+# error, not a report to read past.
+test-tsan: deps
+	@$(call configure,build-tsan,TSAN_FLAGS)
+	@$(call compile,build-tsan,--target game_tests)
+	@TSAN_OPTIONS=halt_on_error=1 $(CTEST) build-tsan -R '^Vorarbeiter[.]'
+
 # The benchmarks measure a Release build of their own.
 bench-build: deps
 	@$(call configure,build-bench,BENCH_BUILD_FLAGS)
 	@$(call compile,build-bench)
 
-# The game's window starts with an empty journal: a data folder without one. The window
-# benchmarks read none of the player's either.
-BENCH_DATA = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data
-STARTUP = $(BENCH_DATA) ./build-bench/bench/startup/startup_compare 100 \
+# The game's window starts with an empty journal and the default settings: a data and a
+# configuration folder of their own. The window benchmarks read none of the player's either.
+BENCH_DATA = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data \
+	XDG_CONFIG_HOME=$(CURDIR)/build-bench/empty-config
+# The settings of a player who chose "Schwer": the first puzzle of the run is of that class.
+BENCH_SCHWER = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data \
+	XDG_CONFIG_HOME=$(CURDIR)/build-bench/schwer-config
+STARTUP_COMPARE = ./build-bench/bench/startup/startup_compare 100 \
 	./build-bench/bench/startup/startup_game ./build-bench/bench/startup/startup_bare
-STARTUP_JOURNAL = ./build-bench/bench/startup/startup_journal 60 ./build-bench/bench/startup/startup_game
+STARTUP = $(BENCH_DATA) $(STARTUP_COMPARE)
+STARTUP_SCHWER = $(BENCH_SCHWER) $(STARTUP_COMPARE)
+STARTUP_JOURNAL = $(BENCH_DATA) ./build-bench/bench/startup/startup_journal 60 \
+	./build-bench/bench/startup/startup_game
 
 BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
 	--benchmark_enable_random_interleaving=true
 
 # Every benchmark runs, also after one that misses its target; then the run fails.
 bench: bench-build
+	@mkdir -p build-bench/empty-data build-bench/empty-config build-bench/schwer-config/Quirlex
+	@printf '[General]\nSchwierigkeit=Schwer\n' >build-bench/schwer-config/Quirlex/Quirlex.conf
 	@./build-bench/bench/quirlex_bench $(BENCH_FLAGS); term=$$?; \
 	QT_QPA_PLATFORM=offscreen $(BENCH_DATA) ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
 	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); offscreen=$$?; \
 	echo "== start-up, X server (Xvfb)"; xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP); x=$$?; \
+	echo "== start-up with Schwer saved, offscreen platform"; \
+	QT_QPA_PLATFORM=offscreen $(STARTUP_SCHWER); schwer=$$?; \
+	echo "== start-up with Schwer saved, X server (Xvfb)"; \
+	xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP_SCHWER); xschwer=$$?; \
 	echo "== start-up with a long journal, offscreen platform"; \
 	QT_QPA_PLATFORM=offscreen $(STARTUP_JOURNAL); journal=$$?; \
 	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ] || \
-		[ $$journal -ne 0 ]; then \
+		[ $$schwer -ne 0 ] || [ $$xschwer -ne 0 ] || [ $$journal -ne 0 ]; then \
 		echo "bench: a target was missed or a benchmark failed"; exit 1; fi
 
 fuzz: deps
@@ -132,4 +156,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-bench build-fuzz build-package build-chroot
+	rm -rf build build-sanitize build-tsan build-bench build-fuzz build-package build-chroot

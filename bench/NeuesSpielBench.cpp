@@ -12,7 +12,7 @@ namespace quirlex::bench {
 namespace {
 
 // The clock source, counting its reseeds: the game reseeds once before every attempt.
-class CountingRandomSource final : public RandomSource {
+class CountingRandomSource final : public KopierbareQuelle<CountingRandomSource> {
 public:
     float next() override { return source_.next(); }
     void reseed() override {

@@ -5,8 +5,10 @@
 
 #include "game/Board.h"
 #include "game/Layout.h"
+#include "game/Vorarbeiter.h"
 #include "runtime/NumberText.h"
 #include "runtime/Uhr.h"
+#include "solver/BekannteGestalten.h"
 
 #include <utility>
 
@@ -23,13 +25,37 @@ Uhr& systemUhr() {
 Puzzle::Puzzle(BoardPicture& picture, BoardDialogs& dialogs, BoardSpeech& speech,
                BoardStorage& storage, RandomSource& zufall, Autor autor, Uhr& uhr)
     : picture_(picture), dialogs_(dialogs), speech_(speech), storage_(storage), zufall_(zufall),
-      autor_(std::move(autor)), uhr_(uhr) {}
+      autor_(std::move(autor)), gewinnanteil_(bekannteGestalten()), uhr_(uhr) {}
 
 Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr)
     : Puzzle(board, board, board, board, zufall, std::move(autor), uhr) {}
 
 Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
     : Puzzle(board, zufall, std::move(autor), systemUhr()) {}
+
+Puzzle::~Puzzle() = default;
+
+void Puzzle::Vorausrechnen(const std::vector<Datum>& tage) {
+    vorarbeiter_ = std::make_unique<Vorarbeiter>();
+    vorarbeiter_->tageVorbereiten(tage);
+    Vorarbeit();
+}
+
+Vorgaben Puzzle::vorgaben() const noexcept {
+    return Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit};
+}
+
+// The copy of the random source is taken here, after the deal's last draw and before any
+// draw of the next puzzle, so the puzzles made ahead are those that the next "Neues Spiel",
+// "0" or "1" would make.
+void Puzzle::Vorarbeit() {
+    if (!vorarbeiter_) {
+        return;
+    }
+    Vorgaben andere = vorgaben();
+    andere.Stellen = stand_.Stellen == 0 ? 1 : 0;
+    vorarbeiter_->beauftragen(inhalt_, {vorgaben(), andere}, zufall_);
+}
 
 void Puzzle::Start(const Einstellungen& einstellungen) {
     stand_.MaxBetrag = einstellungen.MaxBetrag;

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,7 @@ class BoardSpeech;
 class BoardStorage;
 class RandomSource;
 class Uhr;
+class Vorarbeiter;
 
 // The buttons and keys that a tile's mouse event reports; the game reads neither.
 enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
@@ -74,6 +76,10 @@ public:
     Puzzle(Board& board, RandomSource& zufall, Autor autor, Uhr& uhr);
     // With the system clock.
     Puzzle(Board& board, RandomSource& zufall, Autor autor);
+    // Waits for the worker's job in hand, if there is one.
+    ~Puzzle();
+    Puzzle(const Puzzle&) = delete;
+    Puzzle& operator=(const Puzzle&) = delete;
 
     // Start-up: the settings, as remembered or the defaults, then the first game. Call
     // once, before the window is first shown. The settings are valid values (see
@@ -84,6 +90,13 @@ public:
     // of the statistics they are dropped. Until then "Statistik" shows this run's games and
     // "Ergebnis kopieren" is not offered.
     void StatistikLaden(Statistik frueher);
+    // Starts the worker that works out ahead, after every deal, the winning rows of the
+    // puzzle in play and the next puzzle for either number of decimal places, and once the
+    // daily puzzles of `tage`. The games stay exactly those without it. Once, after Start;
+    // the window calls it after its first frame.
+    void Vorausrechnen(const std::vector<Datum>& tage);
+    // The worker, once started: tests and benchmarks wait for it as a player's pause would.
+    Vorarbeiter* vorarbeiter() noexcept { return vorarbeiter_.get(); }
 
     void NeuesSpiel();
     // Starts a new game of the given puzzle, as a code or the daily puzzle gives it: the
@@ -161,6 +174,12 @@ private:
     void SpielBeenden();
     void LoesungZeigen();
     void EinstellungenMerken();
+    // What the next puzzle is made with.
+    Vorgaben vorgaben() const noexcept;
+    // The worker's orders for the puzzle in play and the settings as they are now.
+    void Vorarbeit();
+    // The winning rows of the current puzzle, worked out by the first call that needs them.
+    const std::vector<Reihe>& Loesungsreihen();
     // The ended game into the statistics and to the board's journal, before the box that
     // tells the player and before SpielBeenden.
     void SpielBerichten(Ausgang ausgang);
@@ -234,7 +253,7 @@ private:
     Gewinnanteil gewinnanteil_;
     // The settings for which the player was last told that their class turned up empty.
     std::optional<Vorgaben> klasseGemeldet_;
-    // The winning rows of the current puzzle, worked out by its first hint.
+    // The winning rows of the current puzzle, once a hint or "Lösungen" has asked for them.
     std::optional<std::vector<Reihe>> loesungen_;
 
     // The journal of the current game and of those before (PuzzleJournal.cpp).
@@ -243,6 +262,9 @@ private:
     std::int64_t beginn_ = 0;       // the clock's seconds at the deal
     int tipps_ = 0;                 // hints taken in the current game
     std::optional<Reihe> gewonnen_; // the row that won the last game
+
+    // Last, so that the worker has stopped before anything it was given goes.
+    std::unique_ptr<Vorarbeiter> vorarbeiter_;
 };
 
 } // namespace quirlex

@@ -5,9 +5,11 @@
 #include "game/BoardPicture.h"
 #include "game/Layout.h"
 #include "game/Puzzle.h"
+#include "game/Vorarbeiter.h"
 #include "puzzle/Raetselmacher.h"
 #include "puzzle/Tagesraetsel.h"
 #include "runtime/NumberText.h"
+#include "runtime/RandomSource.h"
 #include "runtime/Uhr.h"
 #include "term/GleicherWert.h"
 
@@ -32,12 +34,22 @@ std::string klassenHinweis(const Vorgaben& vorgaben, Schwierigkeit klasse) {
 
 } // namespace
 
-// Generation leaves the valid term in `Raetsel`, so it is read only once. A class that the
-// settings leave empty is said once for those settings, after the deal, which stays on the
-// board behind the box.
+// Generation leaves the valid term in `Raetsel`, so it is read only once. A puzzle made
+// ahead was drawn from a copy of the source, which the source then takes over: the draws
+// are the same either way. A class that the settings leave empty is said once for those
+// settings, after the deal, which stays on the board behind the box.
 void Puzzle::NeuesSpiel() {
-    const Vorgaben vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit};
-    GemachtesRaetsel gemacht = RaetselMachen(zufall_, vorgaben, gewinnanteil_, stand_.Raetsel);
+    const Vorgaben vorgaben = this->vorgaben();
+    GemachtesRaetsel gemacht;
+    std::optional<Vorrat> vorrat =
+        vorarbeiter_ ? vorarbeiter_->raetselNehmen(vorgaben) : std::nullopt;
+    if (vorrat) {
+        zufall_.fortsetzen(*vorrat->zufall);
+        stand_.Raetsel.STerm(vorrat->inhalt.term());
+        gemacht = {std::move(vorrat->inhalt), vorrat->klasse};
+    } else {
+        gemacht = RaetselMachen(zufall_, vorgaben, gewinnanteil_, stand_.Raetsel);
+    }
     Spielen(std::move(gemacht.inhalt), std::nullopt);
     if (gemacht.klasse != vorgaben.schwierigkeit && klasseGemeldet_ != vorgaben) {
         klasseGemeldet_ = vorgaben;
@@ -51,7 +63,11 @@ void Puzzle::RaetselSpielen(const Raetselinhalt& inhalt) {
 }
 
 void Puzzle::TagesraetselSpielen(const Datum& heute) {
-    const Raetselinhalt inhalt = Tagesraetsel(heute);
+    std::optional<Raetselinhalt> vorbereitet;
+    if (vorarbeiter_) {
+        vorbereitet = vorarbeiter_->tagesraetselNehmen(heute);
+    }
+    const Raetselinhalt inhalt = vorbereitet ? std::move(*vorbereitet) : Tagesraetsel(heute);
     stand_.Raetsel.STerm(inhalt.term());
     Spielen(inhalt, heute);
 }
@@ -95,6 +111,7 @@ void Puzzle::Spielen(Raetselinhalt inhalt, const std::optional<Datum>& tagesraet
     brettFokus_ = {};
     NeuesRaetselAnsagen();
     BoardBeschreiben();
+    Vorarbeit();
 }
 
 } // namespace quirlex

@@ -80,13 +80,11 @@ void Puzzle::MLoesungen() {
     if (laeuft_) {
         return; // the list would give the answer away
     }
-    if (!loesungen_) {
-        loesungen_ = Loesungen(inhalt_.teile, stand_.Raetsel);
-    }
+    const std::vector<Reihe>& loesungen = Loesungsreihen();
     Reihe raetsel;
     std::copy(inhalt_.teile.begin(), inhalt_.teile.end(), raetsel.begin());
-    dialogs_.showSolutions(loesungenTitel(loesungen_->size()),
-                           loesungszeilen(*loesungen_, raetsel, gewonnen_));
+    dialogs_.showSolutions(loesungenTitel(loesungen.size()),
+                           loesungszeilen(loesungen, raetsel, gewonnen_));
 }
 
 } // namespace quirlex

@@ -34,6 +34,7 @@ void Puzzle::MMax() {
         if (const std::optional<float> betrag = betragAusAntwort(*antwort)) {
             stand_.MaxBetrag = *betrag;
             EinstellungenMerken();
+            Vorarbeit(); // the puzzles made ahead were of the old magnitude
             return;
         }
     }

@@ -68,6 +68,7 @@ void Puzzle::MSchwierigkeit(Schwierigkeit schwierigkeit) {
     stand_.schwierigkeit = schwierigkeit;
     picture_.setSchwierigkeitChecked(schwierigkeit);
     EinstellungenMerken();
+    Vorarbeit(); // the puzzles made ahead were of the old class
 }
 
 } // namespace quirlex

@@ -6,6 +6,7 @@
 #include "puzzle/Draws.h"
 #include "runtime/NumberText.h"
 #include "runtime/RandomSource.h"
+#include "solver/BekannteGestalten.h"
 #include "solver/Gewinnanteil.h"
 #include "term/Term.h"
 
@@ -84,7 +85,7 @@ std::array<std::string, 11> austeilen(RandomSource& zufall, const Teile& teile) 
 } // namespace
 
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben) {
-    Gewinnanteil gewinnanteil;
+    Gewinnanteil gewinnanteil(bekannteGestalten());
     Term term;
     return RaetselMachen(zufall, vorgaben, gewinnanteil, term).inhalt;
 }

@@ -44,7 +44,8 @@ struct GemachtesRaetsel {
 // one kept from puzzle to puzzle judges faster; `term` is left holding the puzzle's term.
 GemachtesRaetsel RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben,
                                Gewinnanteil& gewinnanteil, Term& term);
-// The puzzle alone, with a Gewinnanteil and a Term of its own.
+// The puzzle alone, with a Term of its own and a Gewinnanteil that knows the counts of
+// build time.
 Raetselinhalt RaetselMachen(RandomSource& zufall, const Vorgaben& vorgaben);
 
 } // namespace quirlex

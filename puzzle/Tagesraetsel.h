@@ -14,7 +14,7 @@ namespace quirlex {
 // The chance of a daily puzzle: a fixed stream from a seed, the same on every machine.
 // Each number is the splitmix64 output of a state that grows by a fixed step; the top 24
 // bits give the draw. A reseed changes nothing, so the clock never enters.
-class TagesZufall final : public RandomSource {
+class TagesZufall final : public KopierbareQuelle<TagesZufall> {
 public:
     explicit TagesZufall(std::uint64_t seed) noexcept : zustand_(seed) {}
 

@@ -95,10 +95,13 @@ std::optional<std::filesystem::path> journalPath() {
                            eintrag != nullptr ? eintrag->pw_dir : nullptr);
 }
 
+// stat() rather than std::filesystem, whose code start-up would otherwise page in for this
+// call alone.
 std::uint64_t JournalFile::size() const {
-    std::error_code fehler;
-    const std::uintmax_t groesse = std::filesystem::file_size(path_, fehler);
-    return fehler ? 0 : groesse;
+    struct stat info {};
+    return ::stat(path_.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+               ? static_cast<std::uint64_t>(info.st_size)
+               : 0;
 }
 
 JournalFile::Gelesen JournalFile::read(const std::function<void(const Spielbericht&)>& besuch,

@@ -3,8 +3,10 @@
 
 #include "runtime/NumberText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -76,6 +78,76 @@ template <typename Float> std::string text(Float value, int digits) {
     return positional(scientific(value, digits));
 }
 
+// The powers of ten that a double holds exactly, far enough for 15 places.
+constexpr std::array<double, 16> Zehner{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// A value as ganz / 10^stellen: the digits and the places of its number text.
+struct Kurz {
+    std::int64_t ganz;
+    int stellen;
+};
+
+// The digits laid out with a decimal comma `stellen` places from the right, without trailing
+// zeros; the common case of number text, written without the floating-point conversions.
+std::string kurzText(Kurz k) {
+    char ziffern[24];
+    const bool negativ = k.ganz < 0;
+    const std::uint64_t betrag =
+        negativ ? 0 - static_cast<std::uint64_t>(k.ganz) : static_cast<std::uint64_t>(k.ganz);
+    std::string stellen(ziffern, std::to_chars(ziffern, ziffern + sizeof ziffern, betrag).ptr);
+    if (stellen.size() <= static_cast<std::size_t>(k.stellen)) {
+        stellen.insert(0, static_cast<std::size_t>(k.stellen) + 1 - stellen.size(), '0');
+    }
+    std::string out = negativ ? "-" : "";
+    out.append(stellen, 0, stellen.size() - static_cast<std::size_t>(k.stellen));
+    std::string_view nachkomma(stellen);
+    nachkomma.remove_prefix(stellen.size() - static_cast<std::size_t>(k.stellen));
+    while (!nachkomma.empty() && nachkomma.back() == '0') {
+        nachkomma.remove_suffix(1);
+    }
+    if (!nachkomma.empty()) {
+        out += ',';
+        out += nachkomma;
+    }
+    return out;
+}
+
+// The decimal of at most 15 significant digits and 15 places, the fewest places first, of
+// which `value` is the nearest double, if there is one. Its 15 digits are then exactly
+// the number text: a double is within 2^-53 of it, well inside half a unit of the 15th digit.
+std::optional<Kurz> kurzVon(double value) noexcept {
+    for (int k = 0; k < static_cast<int>(Zehner.size()); ++k) {
+        const double ganz = std::nearbyint(value * Zehner[k]);
+        if (!(std::fabs(ganz) < 1e15)) {
+            return std::nullopt;
+        }
+        // The quotient is rounded once, so equality says that value is the nearest double.
+        if (ganz / Zehner[k] == value) {
+            return Kurz{static_cast<std::int64_t>(ganz), k};
+        }
+    }
+    return std::nullopt;
+}
+
+// The seven significant digits of a float from 0.1 up to below 10^7, rounded half to even
+// like the conversions: the float times 10^k is exact in a double, since its 24 bits and
+// the 17 of 5^7 fit in 53.
+std::optional<Kurz> kurzVon(float value) noexcept {
+    const double betrag = std::fabs(static_cast<double>(value));
+    if (!(betrag >= 0.1 && betrag < 1e7)) {
+        return std::nullopt;
+    }
+    int vorne = 0; // digits before the comma, 0 below 1
+    while (vorne < 7 && betrag >= Zehner[static_cast<std::size_t>(vorne)]) {
+        ++vorne;
+    }
+    const int k = vorne == 0 ? 7 : 7 - vorne;
+    const double ganz =
+        std::nearbyint(static_cast<double>(value) * Zehner[static_cast<std::size_t>(k)]);
+    return Kurz{static_cast<std::int64_t>(ganz), k};
+}
+
 bool isDigits(std::string_view text, std::size_t& p) noexcept {
     const std::size_t start = p;
     while (p < text.size() && isDigit(text[p])) {
@@ -87,10 +159,16 @@ bool isDigits(std::string_view text, std::size_t& p) noexcept {
 } // namespace
 
 std::string numberText(double value) {
+    if (const std::optional<Kurz> k = kurzVon(value)) {
+        return kurzText(*k);
+    }
     return text(value, 15);
 }
 
 std::string singleText(float value) {
+    if (const std::optional<Kurz> k = kurzVon(value)) {
+        return kurzText(*k);
+    }
     return text(value, 7);
 }
 
@@ -130,12 +208,19 @@ double readNumber(std::string_view text) noexcept {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view magnitude = negative ? text.substr(1) : text;
 
-    // Up to 15 digits without a comma are an exact integer: the common case, read directly.
-    if (magnitude.size() <= 15 && magnitude.find(',') == std::string_view::npos) {
+    // Up to 15 digits are an exact integer, and with a comma k places from the right that
+    // integer over the exact 10^k, rounded once, is the nearest double: the common case, read
+    // directly.
+    const auto comma = magnitude.find(',');
+    const std::size_t places = comma == std::string_view::npos ? 0 : magnitude.size() - comma - 1;
+    if (magnitude.size() - (comma == std::string_view::npos ? 0 : 1) <= 15) {
         double value = 0;
         for (const char c : magnitude) {
-            value = value * 10 + (c - '0');
+            if (c != ',') {
+                value = value * 10 + (c - '0');
+            }
         }
+        value /= Zehner[places];
         return negative ? -value : value;
     }
 
@@ -161,8 +246,9 @@ double throughNumberText(double value) noexcept {
     if (value == 0) {
         return 0.0; // also for -0, whose text is "0"
     }
-    // An integer below 10^15 has at most 15 digits: its text is exact.
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+    // The nearest double of a decimal of at most 15 digits has that decimal as its text,
+    // which reads back as the value itself; an integer below 10^15 is one.
+    if (kurzVon(value)) {
         return value;
     }
     const Scientific s = scientific(value, 15);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <random>
 
 namespace quirlex {
@@ -18,12 +19,31 @@ public:
 
     // Brings the clock into the state. Reseeds within one clock tick still draw afresh.
     virtual void reseed() = 0;
+
+    // A source that goes on exactly as this one would from here: another thread draws ahead
+    // from it, and this one never sees those draws unless it takes them with fortsetzen.
+    virtual std::unique_ptr<RandomSource> kopie() const = 0;
+    // Goes on where `kopie` stands now. Precondition: it came from kopie() of a source of this
+    // kind.
+    virtual void fortsetzen(const RandomSource& kopie) = 0;
+};
+
+// kopie and fortsetzen for a source whose whole state is its value: `Quelle` derives from
+// KopierbareQuelle<Quelle>.
+template <class Quelle> class KopierbareQuelle : public RandomSource {
+public:
+    std::unique_ptr<RandomSource> kopie() const override {
+        return std::make_unique<Quelle>(static_cast<const Quelle&>(*this));
+    }
+    void fortsetzen(const RandomSource& kopie) override {
+        static_cast<Quelle&>(*this) = dynamic_cast<const Quelle&>(kopie);
+    }
 };
 
 // A 64-bit linear congruential engine: reseeding mixes a clock reading into its running
 // state, which costs nanoseconds (a Mersenne Twister reseed costs microseconds, and the
 // game reseeds before every attempt at a puzzle).
-class ClockRandomSource final : public RandomSource {
+class ClockRandomSource final : public KopierbareQuelle<ClockRandomSource> {
 public:
     ClockRandomSource();
 

@@ -14,11 +14,22 @@
 namespace quirlex {
 namespace {
 
-// The pieces with every number replaced by its kind (N whole, D with a comma, M negative)
-// and the number of pieces equal to it, sorted: two sets of pieces with the same Gestalt
-// have as many valid rows, since renaming their numbers kind for kind maps the one's rows
-// onto the other's and keeps every split, check and join of Term's.
-std::string gestalt(const std::array<std::string, 11>& teile) {
+// The fewest winning rows whose share of `gueltig` reaches `anteil` millionths.
+std::int64_t zeilenFuer(std::int64_t anteil, std::int64_t gueltig) {
+    return (anteil * gueltig + 999'999) / 1'000'000;
+}
+
+bool imAnteil(const Reihenzahl& zahl, std::int64_t unten, std::optional<std::int64_t> oben) {
+    return zahl.richtig * 1'000'000 >= unten * zahl.gueltig &&
+           (!oben || zahl.richtig * 1'000'000 < *oben * zahl.gueltig);
+}
+
+} // namespace
+
+// Two sets of pieces with the same Gestalt have as many valid rows, since renaming their
+// numbers kind for kind maps the one's rows onto the other's and keeps every split, check
+// and join of Term's.
+std::string gestaltVon(const std::array<std::string, 11>& teile) {
     std::vector<std::string> teil;
     for (const std::string& t : teile) {
         if (!isNumeric(t)) {
@@ -38,28 +49,30 @@ std::string gestalt(const std::array<std::string, 11>& teile) {
     return schluessel;
 }
 
-// The fewest winning rows whose share of `gueltig` reaches `anteil` millionths.
-std::int64_t zeilenFuer(std::int64_t anteil, std::int64_t gueltig) {
-    return (anteil * gueltig + 999'999) / 1'000'000;
+std::optional<std::int64_t> Gewinnanteil::gueltigVon(const std::string& gestalt) const {
+    if (const auto gelernt = gueltigNachGestalt_.find(gestalt);
+        gelernt != gueltigNachGestalt_.end()) {
+        return gelernt->second;
+    }
+    const auto vorher =
+        std::lower_bound(bekannt_.begin(), bekannt_.end(), gestalt,
+                         [](const Bekannt& b, const std::string& g) { return b.gestalt < g; });
+    if (vorher != bekannt_.end() && vorher->gestalt == gestalt) {
+        return vorher->gueltig;
+    }
+    return std::nullopt;
 }
-
-bool imAnteil(const Reihenzahl& zahl, std::int64_t unten, std::optional<std::int64_t> oben) {
-    return zahl.richtig * 1'000'000 >= unten * zahl.gueltig &&
-           (!oben || zahl.richtig * 1'000'000 < *oben * zahl.gueltig);
-}
-
-} // namespace
 
 bool Gewinnanteil::imBereich(const std::array<std::string, 11>& teile, const Term& raetsel,
                              std::int64_t unten, std::optional<std::int64_t> oben) {
-    const std::string schluessel = gestalt(teile);
-    const auto bekannt = gueltigNachGestalt_.find(schluessel);
-    if (bekannt == gueltigNachGestalt_.end()) {
+    const std::string schluessel = gestaltVon(teile);
+    const std::optional<std::int64_t> bekannt = gueltigVon(schluessel);
+    if (!bekannt) {
         const Reihenzahl zahl = ReihenZaehlen(teile, raetsel);
         gueltigNachGestalt_.emplace(schluessel, zahl.gueltig);
         return imAnteil(zahl, unten, oben);
     }
-    const std::int64_t gueltig = bekannt->second;
+    const std::int64_t gueltig = *bekannt;
     const std::int64_t ab = zeilenFuer(unten, gueltig);                       // in range from here
     const std::int64_t bis = oben ? zeilenFuer(*oben, gueltig) : gueltig + 1; // and below this
     std::int64_t gesehen = 0;

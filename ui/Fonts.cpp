@@ -3,21 +3,21 @@
 
 #include "ui/Fonts.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QStringList>
 
 namespace quirlex::ui {
 namespace {
 
-// Comic Sans MS is rarely installed outside Windows; Comic Neue was drawn after it and takes
-// its place. Named directly rather than as a substitute: a font asked for by a name that
-// is not installed makes Qt work out a list of fallback fonts first, a good part of
-// start-up. Where neither exists, Qt falls back to its default font.
-QString labelFamily() {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"))
-                                      ? QStringLiteral("Comic Sans MS")
-                                      : QStringLiteral("Comic Neue");
-    return family;
+// The labels are meant in Comic Sans MS, which is rarely installed outside Windows; Comic
+// Neue, drawn after it, comes with the game's package and is named first: Qt takes the first
+// family of the list that it has, and one that it lacks costs it a search of fallback fonts
+// at start-up, as asking the font database which one is there would. Comic Sans MS serves
+// where Comic Neue is missing, and Qt's default font where both are.
+const QStringList& labelFamilies() {
+    static const QStringList families{QStringLiteral("Comic Neue"),
+                                      QStringLiteral("Comic Sans MS")};
+    return families;
 }
 
 bool isLoneOperator(std::string_view caption) {
@@ -28,7 +28,9 @@ bool isLoneOperator(std::string_view caption) {
 } // namespace
 
 QFont labelFont(qreal devicePixelRatio) {
-    QFont font(labelFamily(), 12, QFont::Normal, false);
+    QFont font;
+    font.setFamilies(labelFamilies());
+    font.setPointSize(12);
     font.setStyleHint(QFont::SansSerif);
     // The labels show only digits, signs, commas and brackets, which every font has and
     // none needs shaped: without merging, Qt need not work out a list of fallback fonts, a

@@ -9,7 +9,7 @@
 
 namespace quirlex::ui {
 
-// The board's labels: "Comic Sans MS" (or Comic Neue where it is missing), 12 points,
+// The board's labels: Comic Neue (or "Comic Sans MS" where it is missing), 12 points,
 // regular, for a screen of the given device pixel ratio. Needs the application object.
 QFont labelFont(qreal devicePixelRatio);
 

@@ -29,6 +29,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QStringList>
 #include <QTimer>
@@ -70,10 +72,13 @@ int gameModifiers(Qt::KeyboardModifiers modifiers) {
     return keys;
 }
 
+Datum datum(const QDate& tag) {
+    return Datum{tag.year(), tag.month(), tag.day()};
+}
+
 // Today in the desktop's time zone, which names the day whose puzzle is the daily one.
 Datum localDate() {
-    const QDate heute = QDate::currentDate();
-    return Datum{heute.year(), heute.month(), heute.day()};
+    return datum(QDate::currentDate());
 }
 
 // Only the close button: the size is fixed, so neither minimising nor maximising is offered.
@@ -122,6 +127,19 @@ void PuzzleWindow::showWaitingMessages() {
     for (const auto& [text, titel, vorgelesen] : std::exchange(wartendeMeldungen_, {})) {
         showMessage(this, text, titel, vorgelesen);
     }
+}
+
+bool PuzzleWindow::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !gezeichnet_) {
+        gezeichnet_ = true;
+        // Queued, so that it runs once this paint has been flushed. Tomorrow too, for a game
+        // that goes on past midnight.
+        QTimer::singleShot(0, this, [this] {
+            const QDate heute = QDate::currentDate();
+            puzzle_.Vorausrechnen({datum(heute), datum(heute.addDays(1))});
+        });
+    }
+    return QMainWindow::event(event);
 }
 
 void PuzzleWindow::bindTiles() {

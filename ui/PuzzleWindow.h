@@ -97,6 +97,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The first paint starts the game's worker, once that frame is out.
+    bool event(QEvent* event) override;
 
 private:
     void bindTiles();
@@ -130,6 +132,7 @@ private:
         QString vorgelesen;
     };
     std::vector<Meldung> wartendeMeldungen_;
+    bool gezeichnet_ = false; // the first frame has been painted
     Puzzle puzzle_;
     // Last, so that it is the first to go: the reading has stopped before anything it uses
     // goes.

@@ -18,8 +18,8 @@ namespace {
 using startup::median;
 using startup::Run;
 
-constexpr double ZeitZiel = 1.10;
-constexpr double SpeicherZiel = 1.05;
+constexpr double ZeitZiel = 1.06;
+constexpr double SpeicherZiel = 1.03;
 
 const char* verdict(double ratio, double target) {
     return ratio <= target ? "met" : "MISSED";

@@ -16,7 +16,7 @@ namespace quirlex {
 // Draws exactly the numbers it is given. Without a seed it throws when the script runs
 // out, so a test that draws more than it planned fails; with a seed it goes on with a
 // repeatable stream. Reseeding only counts.
-class ScriptedRandomSource final : public RandomSource {
+class ScriptedRandomSource final : public KopierbareQuelle<ScriptedRandomSource> {
 public:
     ScriptedRandomSource() = default;
     explicit ScriptedRandomSource(unsigned seed) : engine_(std::in_place, seed) {}

@@ -4,12 +4,14 @@
 #include "runtime/NumberText.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace quirlex {
 namespace {
@@ -197,6 +199,60 @@ TEST(NumberText, RoundTripOverRandomFiniteDoubles) {
         // The value to 15 significant digits.
         ASSERT_LE(std::fabs(back - v), 5e-15 * std::fabs(v) + DBL_TRUE_MIN);
         ASSERT_EQ(throughNumberText(v), back);
+    }
+}
+
+// The value of the text that the conversions of the standard library write with `digits`
+// significant digits: two decimals of at most 15 digits that differ are different doubles.
+template <typename Float> double converted(Float v, int digits) {
+    char text[64];
+    const char* const end =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, digits - 1).ptr;
+    double back = 0;
+    std::from_chars(text, end, back);
+    return back;
+}
+
+// Short decimals, the values of every game, are written by a path of their own: it must
+// write what the conversions write, also next to 10^15, at 15 places, on ties of the seventh
+// digit of a float and for doubles that are no short decimal.
+TEST(NumberText, ShortDecimalsAreWrittenAsTheConversionsWriteThem) {
+    std::mt19937_64 engine(20270102);
+    std::vector<double> doubles{1e15 - 1,          1e15 - 0.5, 999999999999999.4, 1e-15,
+                                1.5e-15,           0.1 + 0.2,  123456789012345.6, 1e-16,
+                                4503599627370497.0};
+    std::vector<float> floats{1048576.5f, 2097152.5f,   0.1f,       0.30000001f, 9999999.0f,
+                              9999999.5f, 0.099999994f, 8388607.5f, 0.10000001f};
+    for (int n = 0; n < 200000; ++n) {
+        const auto ganz =
+            static_cast<std::int64_t>(engine() % 2'000'000'000'000'000) - 1'000'000'000'000'000;
+        const int stellen = static_cast<int>(engine() % 16);
+        doubles.push_back(static_cast<double>(ganz) / std::pow(10.0, stellen));
+        doubles.push_back(static_cast<double>(ganz % 1000) / std::pow(10.0, stellen % 3));
+        std::uint64_t bits = engine();
+        double d = 0;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) {
+            doubles.push_back(d);
+        }
+        floats.push_back(static_cast<float>(ganz % 10'000'000) /
+                         static_cast<float>(std::pow(10.0, stellen % 8)));
+        const auto fbits = static_cast<std::uint32_t>(engine());
+        float f = 0;
+        std::memcpy(&f, &fbits, sizeof f);
+        if (std::isfinite(f)) {
+            floats.push_back(f);
+        }
+    }
+    for (const double v : doubles) {
+        const std::string text = numberText(v);
+        ASSERT_EQ(readNumber(text), converted(v, 15)) << text;
+        ASSERT_NE(text.back(), ',');
+        ASSERT_TRUE(text.find(',') == std::string::npos || text.back() != '0') << text;
+    }
+    for (const float v : floats) {
+        const std::string text = singleText(v);
+        ASSERT_EQ(readNumber(text), converted(v, 7)) << text;
     }
 }
 

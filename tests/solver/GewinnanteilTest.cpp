@@ -4,8 +4,12 @@
 #include "solver/Gewinnanteil.h"
 
 #include "Raetselfolge.h"
+#include "ScriptedRandomSource.h"
+#include "puzzle/Raetselmacher.h"
+#include "solver/BekannteGestalten.h"
 #include "solver/Loeser.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -50,6 +54,34 @@ TEST(Gewinnanteil, AnswersAsTheFullCountDoes) {
                 EXPECT_EQ(gewinnanteil.imBereich(teile, folge.raetsel(), b.unten, b.oben),
                           imAnteil(zahl, b.unten, b.oben))
                     << b.unten << " to " << b.oben.value_or(-1);
+            }
+        }
+    }
+}
+
+// The counts of build time are those that the walk finds, for the Gestalt of every puzzle
+// that generation makes: whole and decimal numbers, and magnitudes so small that equal
+// numbers are common. A Gestalt missing from the table costs only time, so that is checked
+// as well: the table covers them all.
+TEST(BekannteGestalten, HoldTheWalksCountForEveryGeneratedPuzzle) {
+    const std::span<const Gewinnanteil::Bekannt> tabelle = bekannteGestalten();
+    ASSERT_FALSE(tabelle.empty());
+    ASSERT_TRUE(std::is_sorted(tabelle.begin(), tabelle.end(),
+                               [](const auto& a, const auto& b) { return a.gestalt < b.gestalt; }));
+    ScriptedRandomSource zufall(4242);
+    for (const std::int16_t stellen : {0, 1}) {
+        for (const float maxBetrag : {10.0f, 2.0f, 0.0f}) {
+            for (int n = 0; n < 40; ++n) {
+                const Raetselinhalt inhalt = RaetselMachen(zufall, Vorgaben{maxBetrag, stellen});
+                SCOPED_TRACE(inhalt.term());
+                const std::string gestalt = gestaltVon(inhalt.teile);
+                const auto eintrag =
+                    std::find_if(tabelle.begin(), tabelle.end(),
+                                 [&](const auto& b) { return b.gestalt == gestalt; });
+                ASSERT_NE(eintrag, tabelle.end()) << gestalt;
+                Term term;
+                term.STerm(inhalt.term());
+                EXPECT_EQ(eintrag->gueltig, ReihenZaehlen(inhalt.teile, term).gueltig) << gestalt;
             }
         }
     }

@@ -197,7 +197,7 @@ TEST_F(WindowLayout, TileTextIsInTheWindowTextColourAndFadedWhenDisabled) {
     EXPECT_EQ(tile->grab().toImage().pixelColor(20, 0), blass);
 }
 
-TEST_F(WindowLayout, LabelsUseComicSansAt12PointsOrItsSubstitute) {
+TEST_F(WindowLayout, LabelsUseComicNeueAt12PointsOrComicSans) {
     std::vector<QString> namen{"Label1", "Ergebnis"};
     for (int i = 0; i < 11; ++i) {
         namen.push_back(QStringLiteral("Atom%1").arg(i));
@@ -206,16 +206,16 @@ TEST_F(WindowLayout, LabelsUseComicSansAt12PointsOrItsSubstitute) {
     for (const QString& name : namen) {
         SCOPED_TRACE(name.toStdString());
         const QFont font = control(name)->font();
-        const bool comicSans = QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"));
-        EXPECT_EQ(font.family(), comicSans ? "Comic Sans MS" : "Comic Neue");
+        EXPECT_EQ(font.families(), QStringList({"Comic Neue", "Comic Sans MS"}));
         // A lone operator on a tile is larger and bold, to read as clearly as a digit.
         const QString text = qobject_cast<QLabel*>(control(name))->text();
         const bool zeichen = name.startsWith("Atom") && (text == "+" || text == "-" || text == "*");
         EXPECT_EQ(font.pointSize(), zeichen ? 18 : 12);
         EXPECT_EQ(font.weight(), zeichen ? QFont::Bold : QFont::Normal);
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
-        const QString drawn = QFontInfo(font).family();
-        EXPECT_TRUE(drawn == "Comic Sans MS" || drawn == "Comic Neue") << drawn.toStdString();
+        // The first of the two that is installed draws.
+        const bool comicNeue = QFontDatabase::hasFamily(QStringLiteral("Comic Neue"));
+        EXPECT_EQ(QFontInfo(font).family(), comicNeue ? "Comic Neue" : "Comic Sans MS");
     }
 }
 
