@@ -13,9 +13,12 @@
 #                       (default 60) on FUZZ_JOBS workers (default 1)
 #   make package        the source and binary Debian packages, built from debian/ by
 #                       dpkg-buildpackage in build-package/ (also: make deb)
-#   make dist           the orig tarball of the last commit, in build-package/
+#   make dist           the orig tarball of the release's tag (or of the last commit while
+#                       there is none), without debian/, in build-package/
 #   make check-package  the licence check, the packages built afresh, lintian, their
 #                       hardening and a second build, byte for byte
+#   make chroot-package the packages built by sbuild in a clean Debian 12 chroot, with the
+#                       tests, and their autopkgtests in another (as a normal user)
 
 SHELL := bash
 # The builds below run CMake's make; its "Entering directory" lines say nothing here.
@@ -27,7 +30,9 @@ FUZZ_JOBS ?= 1
 CMAKE_FLAGS ?=
 CTEST = ctest --output-on-failure --progress -j $(JOBS) --test-dir
 PACKAGE_BUILD ?= build-package
-DIST_COMMIT ?= HEAD
+CHROOT_BUILD ?= build-chroot
+# Empty: the tag of the release, vVERSION, or the last commit while there is none.
+DIST_COMMIT ?=
 
 # The configure flags of each build folder, exported so that the shell compares them as
 # they are, quotes included. No "Built target" line for every target of a build.
@@ -53,7 +58,7 @@ configure = if [ "$$(cat $(1)/configure-flags 2>/dev/null)" != "$$$(2)" ] || [ !
 compile = set -o pipefail; cmake --build $(1) -j $(JOBS) $(2) | \
 	{ grep --line-buffered -v '] Automatic MOC and UIC for target ' || true; }
 
-.PHONY: deps build run test test-orca test-sanitize test-tsan bench-build bench fuzz dist package deb check-package format clean
+.PHONY: deps build run test test-orca test-sanitize test-tsan bench-build bench fuzz dist package deb check-package chroot-package format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -131,8 +136,9 @@ bench: bench-build
 fuzz: deps
 	JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
-# The packages come from debian/ alone, built by dpkg-buildpackage in the unpacked orig
-# tarball (scripts/deb.sh); the tests run in that build unless DEB_BUILD_OPTIONS has nocheck.
+# The packages come from debian/ alone, laid beside the unpacked orig tarball and built by
+# dpkg-buildpackage (scripts/deb.sh); the tests run in that build unless DEB_BUILD_OPTIONS
+# has nocheck.
 dist: deps
 	@bash scripts/dist.sh $(PACKAGE_BUILD) $(DIST_COMMIT)
 
@@ -141,10 +147,13 @@ deb: deps
 	@bash scripts/deb.sh $(PACKAGE_BUILD) -J$(JOBS)
 
 check-package: deps
-	@bash scripts/check-package.sh $(PACKAGE_BUILD)
+	@JOBS=$(JOBS) bash scripts/check-package.sh $(PACKAGE_BUILD)
+
+chroot-package: deps
+	@JOBS=$(JOBS) bash scripts/chroot-package.sh $(CHROOT_BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-sanitize build-tsan build-bench build-fuzz build-package
+	rm -rf build build-sanitize build-tsan build-bench build-fuzz build-package build-chroot

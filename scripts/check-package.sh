@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=${1:?usage: scripts/check-package.sh DIR}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 status=0
 
 echo "== the licence of every file (reuse lint)"
@@ -23,17 +23,26 @@ echo "== the packages in $dir: umask 022, LC_ALL=C.UTF-8, TZ=UTC, with the tests
 changes=$(ls "$dir"/quirlex_*.changes)
 
 echo "== lintian $changes"
-# Information and pedantic tags are shown but pass. The package's own exceptions, each
-# with its reason, are in debian/*lintian-overrides.
-lintian --fail-on error,warning --display-info --pedantic "$changes" || status=1
+# Information and pedantic tags and the overridden ones are shown but pass; an error or a
+# warning fails. The package's own exceptions, each with its reason, are in
+# debian/*lintian-overrides. Debian 12's lintian fails on shown overrides too, so it judges
+# nothing here: its lines do.
+report=$(lintian --fail-on none --display-info --pedantic --show-overrides "$changes") || status=1
+[ -z "$report" ] || echo "$report"
+! grep -q '^[EW]: ' <<<"$report" || status=1
 
 echo "== the release in the metainfo and in debian/changelog"
 # CMake's project version and release date against the package's.
 metainfo=$(dpkg-deb --fsys-tarfile "$(ls "$dir"/quirlex_*_"$(dpkg --print-architecture)".deb)" |
     tar -xO --wildcards './usr/share/metainfo/*.metainfo.xml')
 release=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' <<<"$metainfo")
+# The release's date is that of the first Debian revision of its version: a later one
+# changes debian/ alone.
 version=$(dpkg-parsechangelog --show-field Version)
-changelog="${version%-*} $(date --utc --date "$(dpkg-parsechangelog --show-field Date)" +%F)"
+version=${version%-*}
+released=$(dpkg-parsechangelog --all --format rfc822 |
+    awk -v v="$version" '/^Version: / { ours = index($2, v "-") == 1 } ours && /^Date: / { d = substr($0, 7) } END { print d }')
+changelog="$version $(date --utc --date "$released" +%F)"
 if [ "$release" = "$changelog" ]; then
     echo "both $release"
 else

@@ -4,25 +4,20 @@
 
 # Usage: scripts/deb.sh DIR [dpkg-buildpackage option...]
 # Builds the source and the binary packages as Debian builds them: writes the orig tarball
-# of the last commit into DIR (scripts/dist.sh), unpacks it there, away from the git
-# repository and the build folders of the working tree, and runs dpkg-buildpackage in it.
-# The packages, the .changes and the .buildinfo land in DIR, the build's log beside them.
+# into DIR (scripts/dist.sh), unpacks it there, away from the git repository and the build
+# folders of the working tree, lays debian/ of the last commit into it and runs
+# dpkg-buildpackage, which makes a 3.0 (quilt) source package: the orig tarball and a
+# .debian.tar.xz. The packages, the .changes and the .buildinfo land in DIR, the build's log
+# beside them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dir=${1:?usage: scripts/deb.sh DIR [dpkg-buildpackage option...]}
 shift
-tarball=$(bash scripts/dist.sh "$dir")
-# quirlex_VERSION.orig.tar.xz unpacks into quirlex-VERSION.
-source=${tarball##*/}
-source=${source%.orig.tar.xz}
-source=$dir/${source/_/-}
+source=$(bash scripts/source.sh "$dir")
 
 rm -f "$dir"/quirlex_*.dsc "$dir"/quirlex_*.debian.tar.* "$dir"/quirlex*_*.deb \
     "$dir"/quirlex_*.buildinfo "$dir"/quirlex_*.changes "$dir"/quirlex_*.build
-rm -rf "$source"
-tar -xf "$tarball" -C "$dir"
-
 log=$dir/$(dpkg-parsechangelog --show-field Source)_$(dpkg-parsechangelog --show-field Version)_$(dpkg --print-architecture).build
 echo "Building the packages in $source (log: $log)"
 # A calling make's flags would reach debian/rules' own make.

@@ -17,7 +17,7 @@ packages=(
     orca speech-dispatcher at-spi2-core dbus-daemon python3-pyatspi
     desktop-file-utils appstream
     lintian reuse
-    build-essential debhelper locales-all devscripts autopkgtest
+    build-essential debhelper devscripts autopkgtest mmdebstrap sbuild uidmap
 )
 
 as_root() {

@@ -17,42 +17,48 @@
 namespace quirlex::ui {
 namespace {
 
-// The icon in the sizes rendered at build time, as raw premultiplied ARGB32 pixels.
+// The icon in the sizes rendered at build time, as raw premultiplied RGBA pixels.
 QIcon programIcon() {
     QIcon icon;
     for (const int size : {QUIRLEX_ICON_SIZES}) {
         const QByteArray pixels =
-            QResource(QStringLiteral(":/icons/quirlex-%1.argb").arg(size)).uncompressedData();
+            QResource(QStringLiteral(":/icons/quirlex-%1.rgba").arg(size)).uncompressedData();
         const QImage view(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
-                          QImage::Format_ARGB32_Premultiplied);
+                          QImage::Format_RGBA8888_Premultiplied);
         // The view only borrows the resource's buffer, which goes at the end of this pass,
-        // and a pixmap made from it may keep borrowing: the pixmap gets a copy of its own.
-        icon.addPixmap(QPixmap::fromImage(view.copy()));
+        // and a pixmap made from it may keep borrowing: the pixmap gets a copy of its own,
+        // in the machine's own pixel format.
+        icon.addPixmap(
+            QPixmap::fromImage(view.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     }
     return icon;
 }
 
 } // namespace
 
-void setUpApplication(QApplication& app) {
-    ignoreFileSizeSignal();
+void setUpCoreApplication(QCoreApplication& app) {
     // Together they name the settings file: Quirlex/Quirlex.conf in the configuration
     // location.
-    QApplication::setOrganizationName(QStringLiteral("Quirlex"));
-    QApplication::setApplicationName(QStringLiteral("Quirlex"));
-    QApplication::setApplicationVersion(QStringLiteral(QUIRLEX_VERSION));
-    // Ties the windows to the installed desktop entry (Wayland's app id, for one).
-    QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));
-    QApplication::setWindowIcon(programIcon());
-    installAccessibleControls();
+    QCoreApplication::setOrganizationName(QStringLiteral("Quirlex"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quirlex"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUIRLEX_VERSION));
 
     // The interface is German whatever the locale, so Qt's own texts are too. Without the
     // translation package Qt keeps its English texts.
     auto* qtTexte = new QTranslator(&app);
     if (qtTexte->load(QStringLiteral("qtbase_de"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(qtTexte);
+        QCoreApplication::installTranslator(qtTexte);
     }
+}
+
+void setUpApplication(QApplication& app) {
+    ignoreFileSizeSignal();
+    setUpCoreApplication(app);
+    // Ties the windows to the installed desktop entry (Wayland's app id, for one).
+    QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));
+    QApplication::setWindowIcon(programIcon());
+    installAccessibleControls();
 }
 
 } // namespace quirlex::ui

@@ -4,11 +4,16 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
 
 namespace quirlex::ui {
 
-// What the program sets up once before its window is made: its name and icon, the font
-// substitute and Qt's own German texts (the context menu of an entry field, for one).
+// What an answer on the terminal needs as well: the program's names and version, and Qt's
+// own German texts (the headings of the help, for one).
+void setUpCoreApplication(QCoreApplication& app);
+
+// What the program sets up once before its window is made: the above, the icon and the
+// accessible controls.
 void setUpApplication(QApplication& app);
 
 } // namespace quirlex::ui

@@ -259,7 +259,10 @@ TEST(JournalFileTest, ADirectoryInTheFilesPlaceIsLeftAlone) {
 
 // Root reads and writes whatever the permissions say, so as root the journal is tried as
 // another user; any other user tries a journal of its own that no one may read or write.
+// Where the system grants access all the same (a capability inside a container), nothing is
+// denied to check.
 TEST(JournalFileTest, NoPermissionToReadOrWrite) {
+    constexpr int keinVerbot = 5;
     const TempDir dir;
     const JournalFile journal(dir.path() / "spiele.log");
     ASSERT_TRUE(journal.append(spiel(1)));
@@ -270,14 +273,21 @@ TEST(JournalFileTest, NoPermissionToReadOrWrite) {
         if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
             return 2;
         }
+        if (::access(journal.path().c_str(), R_OK) == 0 ||
+            ::access(journal.path().c_str(), W_OK) == 0) {
+            return keinVerbot;
+        }
         JournalFile::Gelesen gelesen;
         if (!sekundenIn(journal, &gelesen).empty() || gelesen.lesbar) {
             return 3;
         }
         return journal.append(spiel(2)) ? 4 : 0;
     });
-    EXPECT_EQ(status, 0);
     ::chmod(journal.path().c_str(), 0600);
+    if (status == keinVerbot) {
+        GTEST_SKIP() << "this user may read and write a file without permissions";
+    }
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(sekundenIn(journal), (std::vector<std::int64_t>{1}));
 }
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into an empty folder and checks that exactly the program, its desktop
-# integration and its manual page land there, where desktops and man look for them. What
+# integration and its manual pages land there, where desktops and man look for them. What
 # a Debian package documents beside them (copyright, change log) debhelper adds.
 # cmake -DBUILD=dir -DPREFIX=dir -DBINDIR=bin -DDATADIR=share -DAPP_ID=id -P CheckInstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
@@ -18,6 +18,7 @@ set(expected
     ${DATADIR}/icons/hicolor/16x16/apps/${APP_ID}.svg
     ${DATADIR}/icons/hicolor/24x24/apps/${APP_ID}.svg
     ${DATADIR}/man/man6/quirlex.6
+    ${DATADIR}/man/de/man6/quirlex.6
     ${DATADIR}/metainfo/${APP_ID}.metainfo.xml)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 list(SORT installed)
@@ -37,11 +38,11 @@ execute_process(COMMAND readelf --dynamic ${PREFIX}/${BINDIR}/quirlex
 if(dynamic MATCHES "\\((RUNPATH|RPATH)\\)[^\n]*")
     message(FATAL_ERROR "the installed program has a search path: ${CMAKE_MATCH_0}")
 endif()
-foreach(file metainfo/${APP_ID}.metainfo.xml man/man6/quirlex.6)
+foreach(file metainfo/${APP_ID}.metainfo.xml man/man6/quirlex.6 man/de/man6/quirlex.6)
     file(READ ${PREFIX}/${DATADIR}/${file} text)
     if(text MATCHES "@[A-Z_0-9]+@")
         message(FATAL_ERROR "${file} not configured: ${CMAKE_MATCH_0}")
     endif()
 endforeach()
 file(REMOVE_RECURSE ${PREFIX})
-message(STATUS "installed: the program, its desktop entry, icon, metainfo and manual page")
+message(STATUS "installed: the program, its desktop entry, icon, metainfo and manual pages")

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quirlex developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Renders the SVG icon at build time into raw pixels (premultiplied ARGB32, one file a
-// size), which the program hands to Qt as they are: at start-up it then needs neither an
-// SVG renderer with its plugin nor an image decoder with its plugin scan.
+// Renders the SVG icon at build time into raw pixels (premultiplied RGBA, one byte a
+// channel in that order on every machine, one file a size), which the program hands to Qt
+// as they are: at start-up it then needs neither an SVG renderer with its plugin nor an
+// image decoder with its plugin scan. The byte order makes the files of a cross build's
+// build machine right for its host.
 // Usage: render_icon ICON.svg OUTPUT_DIR SIZE...
 #include <cstdio>
 
@@ -31,7 +33,8 @@ int main(int argc, char* argv[]) {
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        QFile file(QStringLiteral("%1/quirlex-%2.argb").arg(argv[2]).arg(size));
+        image.convertTo(QImage::Format_RGBA8888_Premultiplied);
+        QFile file(QStringLiteral("%1/quirlex-%2.rgba").arg(argv[2]).arg(size));
         const auto bytes = static_cast<qint64>(image.sizeInBytes());
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes) {
