@@ -48,6 +48,18 @@ std::vector<std::int64_t> sekundenIn(const JournalFile& journal,
     return sekunden;
 }
 
+// Fills the journal with games of 0, 1, 2 ... seconds until it holds at least `bytes`;
+// returns how many.
+std::int64_t fuellen(const JournalFile& journal, std::size_t bytes) {
+    std::string inhalt;
+    std::int64_t anzahl = 0;
+    while (inhalt.size() < bytes) {
+        inhalt += journalZeile(spiel(anzahl++));
+    }
+    schreibeDatei(journal.path(), inhalt);
+    return anzahl;
+}
+
 // Runs `pruefung` in a child process and returns its exit status.
 template <class F> int imKind(F pruefung) {
     const pid_t kind = ::fork();
@@ -204,12 +216,7 @@ TEST(JournalFileTest, HostileContentIsSkippedAndNeverOverwritten) {
 TEST(JournalFileTest, ReadsOneHundredMegabytesOfLines) {
     const TempDir dir;
     const JournalFile journal(dir.path() / "spiele.log");
-    std::string inhalt;
-    std::int64_t anzahl = 0;
-    while (inhalt.size() < 100 << 20) {
-        inhalt += journalZeile(spiel(anzahl++));
-    }
-    schreibeDatei(journal.path(), inhalt);
+    const std::int64_t anzahl = fuellen(journal, 100 << 20);
     JournalFile::Gelesen gelesen;
     const std::vector<std::int64_t> sekunden = sekundenIn(journal, &gelesen);
     ASSERT_EQ(static_cast<std::int64_t>(sekunden.size()), anzahl);
@@ -224,12 +231,7 @@ TEST(JournalFileTest, ReadsOneHundredMegabytesOfLines) {
 TEST(JournalFileTest, AStopEndsTheReadingEarly) {
     const TempDir dir;
     const JournalFile journal(dir.path() / "spiele.log");
-    std::string inhalt;
-    std::int64_t anzahl = 0;
-    while (inhalt.size() < 8 << 20) {
-        inhalt += journalZeile(spiel(anzahl++));
-    }
-    schreibeDatei(journal.path(), inhalt);
+    const std::int64_t anzahl = fuellen(journal, 8 << 20);
     std::stop_source halt;
     std::int64_t gelesen = 0;
     const JournalFile::Gelesen ergebnis = journal.read(
