@@ -34,7 +34,6 @@
 #include <QMenuBar>
 #include <QStringList>
 #include <QTimer>
-#include <QWindow>
 
 namespace quirlex::ui {
 namespace {
@@ -113,30 +112,18 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     loadJournal();
 }
 
-void PuzzleWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!wartendeMeldungen_.empty()) {
-        QTimer::singleShot(0, this, &PuzzleWindow::showWaitingMessages);
-    }
-}
-
-// Once the window is on the screen, where the desktop has placed it, so that the box stands
-// over it.
-void PuzzleWindow::showWaitingMessages() {
-    if (windowHandle() == nullptr || !windowHandle()->isExposed()) {
-        QTimer::singleShot(20, this, &PuzzleWindow::showWaitingMessages);
-        return;
-    }
-    for (const auto& [text, titel, vorgelesen] : std::exchange(wartendeMeldungen_, {})) {
-        showMessage(this, text, titel, vorgelesen);
-    }
-}
-
+// The first paint shows the window on the screen, where the desktop has placed it: the boxes
+// of the start-up then stand over it, and the game's worker starts once this frame is out.
 bool PuzzleWindow::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !gezeichnet_) {
         gezeichnet_ = true;
-        // Queued, so that it runs once this paint has been flushed. Tomorrow too, for a game
-        // that goes on past midnight.
+        // Queued, so that they run once this paint has been flushed. Tomorrow too, for a
+        // game that goes on past midnight.
+        QTimer::singleShot(0, this, [this] {
+            for (const auto& [text, titel, vorgelesen] : std::exchange(wartendeMeldungen_, {})) {
+                showMessage(this, text, titel, vorgelesen);
+            }
+        });
         QTimer::singleShot(0, this, [this] {
             const QDate heute = QDate::currentDate();
             puzzle_.Vorausrechnen({datum(heute), datum(heute.addDays(1))});

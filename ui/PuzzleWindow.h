@@ -96,8 +96,7 @@ public:
     bool resetJournal() override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    // The first paint starts the game's worker, once that frame is out.
+    // The first paint shows the boxes of the start-up and starts the game's worker.
     bool event(QEvent* event) override;
 
 private:
@@ -105,7 +104,6 @@ private:
     void bindKeys();
     void bindMenu();
     QWidget* control(Steuerelement control) const;
-    void showWaitingMessages();
     // Reads the journal's lines of the earlier runs on a thread of its own, so that a long
     // journal holds up neither the start, nor the first game, nor any menu item; the
     // statistics reach the game when they are complete. Closing the window stops it.

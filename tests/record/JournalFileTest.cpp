@@ -71,6 +71,19 @@ template <class F> int imKind(F pruefung) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
 
+// Appends a game in a child process whose files may grow to `grenze` bytes, with SIGXFSZ
+// ignored as the program's set-up does: 0 when the append failed, as it must.
+int anfuegenBis(const JournalFile& journal, rlim_t grenze) {
+    return imKind([&] {
+        ignoreFileSizeSignal();
+        const rlimit limit{grenze, grenze};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return 2;
+        }
+        return journal.append(spiel(2)) ? 3 : 0;
+    });
+}
+
 // Once HOME and XDG_DATA_HOME both unset put the journal into the working folder, so that
 // each folder the game was started from had a journal of its own.
 TEST(JournalFileTest, PathFollowsXdgDataHomeThenHomeThenThePasswordDatabase) {
@@ -134,14 +147,7 @@ TEST(JournalFileTest, AFileSizeLimitFailsTheAppendWithoutASignal) {
     const JournalFile journal(dir.path() / "spiele.log");
     ASSERT_TRUE(journal.append(spiel(1)));
     const auto groesse = static_cast<rlim_t>(std::filesystem::file_size(journal.path()));
-    const int status = imKind([&] {
-        ignoreFileSizeSignal();
-        const rlimit grenze{groesse, groesse};
-        if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) {
-            return 2;
-        }
-        return journal.append(spiel(2)) ? 3 : 0;
-    });
+    const int status = anfuegenBis(journal, groesse);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::filesystem::file_size(journal.path()), groesse);
 }
@@ -300,14 +306,7 @@ TEST(JournalFileTest, AFullDiskLeavesATornLineThatIsSkipped) {
     const JournalFile journal(dir.path() / "spiele.log");
     ASSERT_TRUE(journal.append(spiel(1)));
     const auto groesse = static_cast<rlim_t>(std::filesystem::file_size(journal.path()));
-    const int status = imKind([&] {
-        ignoreFileSizeSignal();
-        const rlimit grenze{groesse + 40, groesse + 40};
-        if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0) {
-            return 2;
-        }
-        return journal.append(spiel(2)) ? 3 : 0;
-    });
+    const int status = anfuegenBis(journal, groesse + 40);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(std::filesystem::file_size(journal.path()), groesse + 40);
     JournalFile::Gelesen gelesen;
