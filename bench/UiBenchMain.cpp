@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quirlex::ui::setUpApplication(app);
+    // As in the game once its first frame is out.
+    quirlex::ui::setUpAfterFirstFrame();
     return quirlex::bench::runWithSummary(
         argc, argv,
         {{"Neues Spiel in the game's window, all eleven tiles home, microseconds",

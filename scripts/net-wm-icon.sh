@@ -23,6 +23,11 @@ for scale in 1 2; do
         echo "no window titled Quirlex appeared: $(cat "$work/game.log")" >&2
         exit 1
     }
+    # The game sets its icon once its first frame is out.
+    for _ in $(seq 50); do
+        xprop -id "$window" _NET_WM_ICON | grep -q '=' && break
+        sleep 0.1
+    done
     # The property is width, height, then width × height pixels of ARGB, for each image.
     xprop -len 100000000 -id "$window" -notype 32c _NET_WM_ICON | tr -cs '0-9' ' ' |
         dir=$work perl -ane 'my $n = 0; while (@F) {

@@ -6,6 +6,8 @@
 #include "record/JournalFile.h"
 #include "ui/AccessibleControl.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -34,30 +36,46 @@ QIcon programIcon() {
     return icon;
 }
 
-} // namespace
-
-void setUpCoreApplication(QCoreApplication& app) {
+void setNames() {
     // Together they name the settings file: Quirlex/Quirlex.conf in the configuration
     // location.
     QCoreApplication::setOrganizationName(QStringLiteral("Quirlex"));
     QCoreApplication::setApplicationName(QStringLiteral("Quirlex"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUIRLEX_VERSION));
+}
 
+void installQtTexts() {
     // The interface is German whatever the locale, so Qt's own texts are too. Without the
     // translation package Qt keeps its English texts.
-    auto* qtTexte = new QTranslator(&app);
+    auto* qtTexte = new QTranslator(QCoreApplication::instance());
     if (qtTexte->load(QStringLiteral("qtbase_de"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qtTexte);
     }
 }
 
-void setUpApplication(QApplication& app) {
+} // namespace
+
+void setUpAfterFirstFrame() {
+    static bool done = false;
+    if (std::exchange(done, true)) {
+        return;
+    }
+    installQtTexts();
+    // Qt hands a new icon on to the windows already shown.
+    QApplication::setWindowIcon(programIcon());
+}
+
+void setUpCoreApplication(QCoreApplication&) {
+    setNames();
+    installQtTexts();
+}
+
+void setUpApplication(QApplication&) {
     ignoreFileSizeSignal();
-    setUpCoreApplication(app);
+    setNames();
     // Ties the windows to the installed desktop entry (Wayland's app id, for one).
     QApplication::setDesktopFileName(QStringLiteral(QUIRLEX_APP_ID));
-    QApplication::setWindowIcon(programIcon());
     installAccessibleControls();
 }
 

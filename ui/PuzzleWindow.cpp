@@ -5,6 +5,7 @@
 
 #include "ui/AccessibleControl.h"
 #include "ui/Announcer.h"
+#include "ui/Application.h"
 #include "ui/BoardArea.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
@@ -113,13 +114,15 @@ PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
 }
 
 // The first paint shows the window on the screen, where the desktop has placed it: the boxes
-// of the start-up then stand over it, and the game's worker starts once this frame is out.
+// of the start-up then stand over it, and what this frame does not show comes once it is out:
+// Qt's own texts, the icon and the game's worker.
 bool PuzzleWindow::event(QEvent* event) {
     if (event->type() == QEvent::Paint && !gezeichnet_) {
         gezeichnet_ = true;
         // Queued, so that they run once this paint has been flushed. Tomorrow too, for a
         // game that goes on past midnight.
         QTimer::singleShot(0, this, [this] {
+            setUpAfterFirstFrame();
             for (const auto& [text, titel, vorgelesen] : std::exchange(wartendeMeldungen_, {})) {
                 showMessage(this, text, titel, vorgelesen);
             }

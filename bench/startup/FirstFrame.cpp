@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -34,10 +34,18 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            // Once this paint and the flush of its frame are done.
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+            // Once this paint and the flush of its frame are done, and before what the
+            // program queued for after its first frame: that is no longer start-up.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return false;
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User) {
+            std::_Exit(0);
+        }
+        return QObject::event(event);
     }
 };
 

@@ -30,6 +30,8 @@ int main(int argc, char* argv[]) {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
     quirlex::ui::setUpApplication(app);
+    // As in the game once its first frame is out, where most windows under test are not shown.
+    quirlex::ui::setUpAfterFirstFrame();
     // The cases open and close windows one after the other in one process.
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
