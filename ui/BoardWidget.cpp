@@ -48,8 +48,11 @@ QWidget* addShape(QWidget* board, const QString& name, const QRect& pixels) {
 }
 
 // Text and borders of a label in `ink`, and in `disabledInk` while it is disabled.
-void setInk(QWidget* label, const QColor& ink, const QColor& disabledInk) {
+// The fill and the ink of a label in one palette change: each change costs Qt a pass over the
+// label and an event, and the start-up sets up some thirty labels.
+void setColours(QWidget* label, const QColor& fill, const QColor& ink, const QColor& disabledInk) {
     QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, fill);
     palette.setColor(QPalette::Active, QPalette::WindowText, ink);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, ink);
     palette.setColor(QPalette::Disabled, QPalette::WindowText, disabledInk);
@@ -57,8 +60,8 @@ void setInk(QWidget* label, const QColor& ink, const QColor& disabledInk) {
 }
 
 // Also while it is disabled.
-void setInk(QWidget* label, const QColor& ink) {
-    setInk(label, ink, ink);
+void setColours(QWidget* label, const QColor& fill, const QColor& ink) {
+    setColours(label, fill, ink, ink);
 }
 
 // A disabled tile shows its text and border a third of the way faded into the green, not
@@ -73,18 +76,18 @@ QColor fadedOnGreen(const QColor& text) {
 }
 
 // `role`: how assistive technology presents the label, or NoRole for Qt's own way. It is
-// given first, since Qt may ask for the label's interface while the label is set up.
+// given first, since Qt may ask for the label's interface while the label is set up. Its fill
+// comes with its ink.
 template <class Label>
 Label* addLabel(QWidget* board, const QString& name, QAccessible::Role role, const QRect& pixels,
-                const QColor& background, bool border, Qt::Alignment alignment,
-                const QString& caption = {}) {
+                bool border, Qt::Alignment alignment, const QString& caption = {}) {
     auto* label = new Label(board);
     if (role != QAccessible::NoRole) {
         makeAccessibleControl(label, role);
     }
     label->setObjectName(name);
     label->setGeometry(pixels);
-    fillBackground(label, background);
+    label->setAutoFillBackground(true);
     if (border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
@@ -147,12 +150,12 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     for (int j = 0; j < layout::AtomAnzahl; ++j) {
         btome_[static_cast<std::size_t>(j)] = addLabel<QLabel>(
             unten, indexed("Btom", j), QAccessible::Cell,
-            feldPixels(layout::slotLeft(j), layout::SlotTop), Weiss, true, Qt::AlignCenter);
+            feldPixels(layout::slotLeft(j), layout::SlotTop), true, Qt::AlignCenter);
     }
     // Typed text lies over its slot in a label of its own: in the slot's label its pale ink
     // would colour the slot's border too, which Qt draws in the text's colour.
-    getippt_ = addLabel<QLabel>(unten, QStringLiteral("Getippt"), QAccessible::NoRole, {}, Weiss,
-                                false, Qt::AlignCenter);
+    getippt_ = addLabel<QLabel>(unten, QStringLiteral("Getippt"), QAccessible::NoRole, {}, false,
+                                Qt::AlignCenter);
     getippt_->setAutoFillBackground(false);
     getippt_->setAttribute(Qt::WA_TransparentForMouseEvents);
     getippt_->hide();
@@ -165,10 +168,10 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     fett.setBold(true);
     getippt_->setFont(fett);
     label1_ = addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole,
-                               toPixels(layout::Label1), Rot, false,
+                               toPixels(layout::Label1), false,
                                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
     ergebnis_ = addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), QAccessible::StaticText,
-                                      toPixels(layout::Ergebnis), Rot, false,
+                                      toPixels(layout::Ergebnis), false,
                                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
 
     formen_.push_back(
@@ -190,8 +193,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     // The tiles lie above everything.
     for (int i = 0; i < layout::AtomAnzahl; ++i) {
         auto* atom = addLabel<TileLabel>(this, indexed("Atom", i), QAccessible::Button,
-                                         feldPixels(layout::atomLeft(i), layout::AtomTop), Gruen,
-                                         true, Qt::AlignCenter, QStringLiteral("("));
+                                         feldPixels(layout::atomLeft(i), layout::AtomTop), true,
+                                         Qt::AlignCenter, QStringLiteral("("));
         // Moves are reported also while no button is held, as the game's events expect.
         atom->setMouseTracking(true);
         atom->installEventFilter(this);
@@ -208,14 +211,14 @@ void BoardWidget::applyInks() {
     const QColor system = palette().color(QPalette::Active, QPalette::WindowText);
     for (MouseLabel* atom : atome_) {
         const QColor ink = inkOn(system, Gruen, TextKontrast);
-        setInk(atom, ink, fadedOnGreen(ink)); // one palette change, not two
+        setColours(atom, Gruen, ink, fadedOnGreen(ink));
     }
     for (QLabel* slot : btome_) {
-        setInk(slot, inkOn(system, Weiss, RandKontrast));
+        setColours(slot, Weiss, inkOn(system, Weiss, RandKontrast));
     }
     // The target stays legible while it does not take clicks.
-    setInk(label1_, inkOn(system, Rot, TextKontrast));
-    setInk(ergebnis_, inkOn(system, Rot, TextKontrast));
+    setColours(label1_, Rot, inkOn(system, Rot, TextKontrast));
+    setColours(ergebnis_, Rot, inkOn(system, Rot, TextKontrast));
     for (QWidget* form : formen_) {
         fillBackground(form, inkOn(system, Rot, RandKontrast));
     }
