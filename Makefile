@@ -102,13 +102,18 @@ bench-build: deps
 # configuration folder of their own. The window benchmarks read none of the player's either.
 BENCH_DATA = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data \
 	XDG_CONFIG_HOME=$(CURDIR)/build-bench/empty-config
-# The settings of a player who chose "Schwer": the first puzzle of the run is of that class.
+# The settings of a player who chose "Schwer": the first puzzle of the run is of that class,
+# the one that the last run left (00FS-RYVP-Q9KB-N), or, at the first start of the class or
+# after a crash, one made during the start-up.
 BENCH_SCHWER = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data \
 	XDG_CONFIG_HOME=$(CURDIR)/build-bench/schwer-config
+BENCH_SCHWER_ERST = XDG_DATA_HOME=$(CURDIR)/build-bench/empty-data \
+	XDG_CONFIG_HOME=$(CURDIR)/build-bench/schwer-first-config
 STARTUP_COMPARE = ./build-bench/bench/startup/startup_compare 100 \
 	./build-bench/bench/startup/startup_game ./build-bench/bench/startup/startup_bare
 STARTUP = $(BENCH_DATA) $(STARTUP_COMPARE)
 STARTUP_SCHWER = $(BENCH_SCHWER) $(STARTUP_COMPARE)
+STARTUP_SCHWER_ERST = $(BENCH_SCHWER_ERST) $(STARTUP_COMPARE)
 STARTUP_JOURNAL = $(BENCH_DATA) ./build-bench/bench/startup/startup_journal 60 \
 	./build-bench/bench/startup/startup_game
 
@@ -117,8 +122,11 @@ BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=tru
 
 # Every benchmark runs, also after one that misses its target; then the run fails.
 bench: bench-build
-	@mkdir -p build-bench/empty-data build-bench/empty-config build-bench/schwer-config/Quirlex
-	@printf '[General]\nSchwierigkeit=Schwer\n' >build-bench/schwer-config/Quirlex/Quirlex.conf
+	@mkdir -p build-bench/empty-data build-bench/empty-config build-bench/schwer-config/Quirlex \
+		build-bench/schwer-first-config/Quirlex
+	@printf '[General]\nSchwierigkeit=Schwer\n\n[NaechstesRaetsel]\nCode=00FSRYVPQ9KBN\nMaxBetrag=10\nStellen=0\nSchwierigkeit=Schwer\n' \
+		>build-bench/schwer-config/Quirlex/Quirlex.conf
+	@printf '[General]\nSchwierigkeit=Schwer\n' >build-bench/schwer-first-config/Quirlex/Quirlex.conf
 	@./build-bench/bench/quirlex_bench $(BENCH_FLAGS); term=$$?; \
 	QT_QPA_PLATFORM=offscreen $(BENCH_DATA) ./build-bench/bench/quirlex_ui_bench $(BENCH_FLAGS); ui=$$?; \
 	echo "== start-up, offscreen platform"; QT_QPA_PLATFORM=offscreen $(STARTUP); offscreen=$$?; \
@@ -127,6 +135,8 @@ bench: bench-build
 	QT_QPA_PLATFORM=offscreen $(STARTUP_SCHWER); schwer=$$?; \
 	echo "== start-up with Schwer saved, X server (Xvfb)"; \
 	xvfb-run -a env -u QT_QPA_PLATFORM $(STARTUP_SCHWER); xschwer=$$?; \
+	echo "== start-up with Schwer saved and no puzzle left, offscreen platform (for comparison)"; \
+	QT_QPA_PLATFORM=offscreen $(STARTUP_SCHWER_ERST) || true; \
 	echo "== start-up with a long journal, offscreen platform"; \
 	QT_QPA_PLATFORM=offscreen $(STARTUP_JOURNAL); journal=$$?; \
 	if [ $$term -ne 0 ] || [ $$ui -ne 0 ] || [ $$offscreen -ne 0 ] || [ $$x -ne 0 ] || \

@@ -6,6 +6,7 @@
 #include "puzzle/Schwierigkeit.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quirlex {
@@ -25,5 +26,13 @@ struct Einstellungen {
 // its default.
 Einstellungen einstellungenAus(std::string_view maxBetrag, std::string_view stellen,
                                std::string_view schwierigkeit = {});
+
+// A puzzle that one run made ahead and left to the next, as its code, with the settings it was
+// made for. It comes from outside too: Puzzle reads the code and compares the settings.
+struct GemerktesRaetsel {
+    Einstellungen fuer;
+    std::string code;
+    friend bool operator==(const GemerktesRaetsel&, const GemerktesRaetsel&) = default;
+};
 
 } // namespace quirlex

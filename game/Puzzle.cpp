@@ -6,6 +6,7 @@
 #include "game/Board.h"
 #include "game/Layout.h"
 #include "game/Vorarbeiter.h"
+#include "puzzle/Raetselcode.h"
 #include "runtime/NumberText.h"
 #include "runtime/Uhr.h"
 #include "solver/BekannteGestalten.h"
@@ -35,13 +36,35 @@ Puzzle::Puzzle(Board& board, RandomSource& zufall, Autor autor)
 
 Puzzle::~Puzzle() = default;
 
-void Puzzle::ErstesRaetselVorbereiten(const Einstellungen& einstellungen) {
+void Puzzle::ErstesRaetselVorbereiten(const Einstellungen& einstellungen,
+                                      const std::optional<GemerktesRaetsel>& gemerkt) {
     if (einstellungen.schwierigkeit == Schwierigkeit::Beliebig) {
         return; // the first valid term is the puzzle: a thread would cost more
+    }
+    if (gemerkt && gemerkt->fuer == einstellungen) {
+        if (std::optional<Raetselinhalt> inhalt = RaetselcodeLesen(gemerkt->code).inhalt;
+            inhalt && inhalt->Stellen == einstellungen.Stellen) {
+            gemerkt_ = std::move(inhalt);
+            return;
+        }
     }
     vorarbeiter_ = std::make_unique<Vorarbeiter>(
         Vorgaben{einstellungen.MaxBetrag, einstellungen.Stellen, einstellungen.schwierigkeit},
         zufall_);
+}
+
+std::optional<GemerktesRaetsel> Puzzle::RaetselFuerDenNaechstenStart() {
+    const Vorgaben naechste = vorgaben();
+    if (!vorarbeiter_ || naechste.schwierigkeit == Schwierigkeit::Beliebig) {
+        return std::nullopt;
+    }
+    const std::optional<Raetselinhalt> inhalt = vorarbeiter_->fertigesRaetsel(naechste);
+    std::optional<std::string> code = inhalt ? RaetselcodeVon(*inhalt) : std::nullopt;
+    if (!code) {
+        return std::nullopt;
+    }
+    return GemerktesRaetsel{{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit},
+                            std::move(*code)};
 }
 
 void Puzzle::Vorausrechnen(const std::vector<Datum>& tage) {

@@ -86,10 +86,18 @@ public:
     // einstellungenAus).
     void Start(const Einstellungen& einstellungen = {});
     // Start-up of a class other than "Beliebig", whose first puzzle may take a good many
-    // attempts: starts the worker on that puzzle now, so that it is found while the window
-    // is still being built, and Start takes it. Before Start, with the same settings and no
-    // draw from the source in between; the games stay exactly those without it.
-    void ErstesRaetselVorbereiten(const Einstellungen& einstellungen);
+    // attempts. With `gemerkt`, the puzzle that the last run made ahead, for these very
+    // settings, the first game is that one, and no puzzle is made while the window is built:
+    // the run then draws from the source only from its second game on. Otherwise, or where
+    // its code does not read as a puzzle of these decimal places, it starts the worker on
+    // the first puzzle now, so that it is found while the window is still being built, and
+    // Start takes it; the games stay exactly those without it. Before Start, with the same
+    // settings and no draw from the source in between.
+    void ErstesRaetselVorbereiten(const Einstellungen& einstellungen,
+                                  const std::optional<GemerktesRaetsel>& gemerkt = std::nullopt);
+    // For the next run to begin with: the next puzzle for the settings in play, of their class
+    // (not "Beliebig"), once the worker has made it; nothing while it is still at work.
+    std::optional<GemerktesRaetsel> RaetselFuerDenNaechstenStart();
     // The statistics of the earlier runs, read from the journal while this one started;
     // the games that ended before join them. Once, at any time after Start; after a reset
     // of the statistics they are dropped. Until then "Statistik" shows this run's games and
@@ -267,6 +275,9 @@ private:
     std::int64_t beginn_ = 0;       // the clock's seconds at the deal
     int tipps_ = 0;                 // hints taken in the current game
     std::optional<Reihe> gewonnen_; // the row that won the last game
+
+    // The first game's puzzle, where the last run left one (ErstesRaetselVorbereiten).
+    std::optional<Raetselinhalt> gemerkt_;
 
     // Last, so that the worker has stopped before anything it was given goes.
     std::unique_ptr<Vorarbeiter> vorarbeiter_;

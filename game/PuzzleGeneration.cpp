@@ -43,7 +43,10 @@ void Puzzle::NeuesSpiel() {
     GemachtesRaetsel gemacht;
     std::optional<Vorrat> vorrat =
         vorarbeiter_ ? vorarbeiter_->raetselNehmen(vorgaben) : std::nullopt;
-    if (vorrat) {
+    if (gemerkt_) {
+        stand_.Raetsel.STerm(gemerkt_->term());
+        gemacht = {*std::exchange(gemerkt_, std::nullopt), vorgaben.schwierigkeit};
+    } else if (vorrat) {
         zufall_.fortsetzen(*vorrat->zufall);
         stand_.Raetsel.STerm(vorrat->inhalt.term());
         gemacht = {std::move(vorrat->inhalt), vorrat->klasse};

@@ -224,6 +224,17 @@ std::optional<Raetselinhalt> Vorarbeiter::tagesraetselNehmen(const Datum& tag) {
     return s->inhalt;
 }
 
+std::optional<Raetselinhalt> Vorarbeiter::fertigesRaetsel(const Vorgaben& vorgaben) {
+    const std::lock_guard lock(mutex_);
+    for (const std::shared_ptr<Stueck>& s : stuecke_) {
+        if (s->art == Stueck::Art::Raetsel && s->vorgaben == vorgaben &&
+            s->stand == Stueck::Stand::Fertig && s->klasse == vorgaben.schwierigkeit) {
+            return s->inhalt;
+        }
+    }
+    return std::nullopt;
+}
+
 void Vorarbeiter::abwarten() {
     std::unique_lock lock(mutex_);
     wechsel_.wait(lock, [&] {

@@ -63,6 +63,9 @@ public:
     std::optional<std::vector<Reihe>> loesungenNehmen();
     std::optional<Vorrat> raetselNehmen(const Vorgaben& vorgaben);
     std::optional<Raetselinhalt> tagesraetselNehmen(const Datum& tag);
+    // The next puzzle for `vorgaben`, if it is made already and of the class asked for, as a
+    // copy that stays here: what one run leaves the next. Never waits.
+    std::optional<Raetselinhalt> fertigesRaetsel(const Vorgaben& vorgaben);
 
     // Until every job ordered is done or dropped: a player's pause, for tests and benchmarks.
     void abwarten();

@@ -168,8 +168,8 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     fett.setBold(true);
     getippt_->setFont(fett);
     label1_ = addLabel<QLabel>(unten, QStringLiteral("Label1"), QAccessible::NoRole,
-                               toPixels(layout::Label1), false,
-                               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("="));
+                               toPixels(layout::Label1), false, Qt::AlignLeft | Qt::AlignVCenter,
+                               QStringLiteral("="));
     ergebnis_ = addLabel<TargetLabel>(unten, QStringLiteral("Ergebnis"), QAccessible::StaticText,
                                       toPixels(layout::Ergebnis), false,
                                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
@@ -90,9 +91,12 @@ constexpr Qt::WindowFlags FensterArt = Qt::Window | Qt::CustomizeWindowHint | Qt
 PuzzleWindow::PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent)
     : QMainWindow(parent, FensterArt), board_(new BoardWidget(this)), ansage_(new Announcer(this)),
       menu_(buildMenuTree(*menuBar())), puzzle_(*this, zufall, std::move(autor)) {
-    // The first puzzle of a hard class is found on the worker while the window is built.
+    // The first puzzle of a hard class is the one the last run left, or else found on the
+    // worker while the window is built.
     const Einstellungen einstellungen = settings_.read();
-    puzzle_.ErstesRaetselVorbereiten(einstellungen);
+    const std::optional<GemerktesRaetsel> gemerkt = settings_.readNextPuzzle();
+    naechstesGemerkt_ = gemerkt.has_value();
+    puzzle_.ErstesRaetselVorbereiten(einstellungen, gemerkt);
     setWindowTitle(ProgrammTitel);
     // The board hangs below the menu bar, so the bar stays inside the window everywhere.
     menuBar()->setNativeMenuBar(false);
@@ -123,6 +127,10 @@ bool PuzzleWindow::event(QEvent* event) {
         // game that goes on past midnight.
         QTimer::singleShot(0, this, [this] {
             setUpAfterFirstFrame();
+            // A puzzle left by the last run is dealt once, also where a second window starts.
+            if (std::exchange(naechstesGemerkt_, false)) {
+                settings_.writeNextPuzzle(std::nullopt);
+            }
             for (const auto& [text, titel, vorgelesen] : std::exchange(wartendeMeldungen_, {})) {
                 showMessage(this, text, titel, vorgelesen);
             }
@@ -133,6 +141,11 @@ bool PuzzleWindow::event(QEvent* event) {
         });
     }
     return QMainWindow::event(event);
+}
+
+void PuzzleWindow::closeEvent(QCloseEvent* event) {
+    settings_.writeNextPuzzle(puzzle_.RaetselFuerDenNaechstenStart());
+    QMainWindow::closeEvent(event);
 }
 
 void PuzzleWindow::bindTiles() {

@@ -37,6 +37,7 @@ public:
     PuzzleWindow(RandomSource& zufall, Autor autor, QWidget* parent = nullptr);
 
     const Puzzle& puzzle() const noexcept { return puzzle_; }
+    Puzzle& puzzle() noexcept { return puzzle_; }
     // Whether the games of the earlier runs have reached the game (or there were none).
     bool journalRead() const noexcept { return journalGelesen_; }
     // The client area of 646 by 111 pixels, in the middle of the window below the menu bar.
@@ -98,6 +99,8 @@ public:
 protected:
     // The first paint shows the boxes of the start-up and starts the game's worker.
     bool event(QEvent* event) override;
+    // Leaves the next run the puzzle that the worker has made ahead, if it is done.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void bindTiles();
@@ -130,7 +133,8 @@ private:
         QString vorgelesen;
     };
     std::vector<Meldung> wartendeMeldungen_;
-    bool gezeichnet_ = false; // the first frame has been painted
+    bool gezeichnet_ = false;       // the first frame has been painted
+    bool naechstesGemerkt_ = false; // the settings file holds a puzzle left by the last run
     Puzzle puzzle_;
     // Last, so that it is the first to go: the reading has stopped before anything it uses
     // goes.

@@ -19,6 +19,9 @@ namespace {
 const QString MaxBetragKey = QStringLiteral("MaxBetrag");
 const QString StellenKey = QStringLiteral("Stellen");
 const QString SchwierigkeitKey = QStringLiteral("Schwierigkeit");
+// The group of the puzzle left to the next run, with the settings' keys inside.
+const QString NaechstesKey = QStringLiteral("NaechstesRaetsel");
+const QString CodeKey = QStringLiteral("Code");
 
 // A value of any type, as the text it was written as; a list or a group gives no text.
 std::string textOf(const QVariant& value) {
@@ -31,6 +34,22 @@ QString settingsPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/%1/%2.conf")
                .arg(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+}
+
+// The settings under `in` ("" or a group and a slash).
+Einstellungen einstellungenIn(const QSettings& settings, const QString& in = {}) {
+    return einstellungenAus(textOf(settings.value(in + MaxBetragKey)),
+                            textOf(settings.value(in + StellenKey)),
+                            textOf(settings.value(in + SchwierigkeitKey)));
+}
+
+void schreiben(QSettings& settings, const Einstellungen& einstellungen) {
+    // As number text, which reads back whatever the locale.
+    settings.setValue(MaxBetragKey, QString::fromStdString(singleText(einstellungen.MaxBetrag)));
+    settings.setValue(StellenKey, QString::number(einstellungen.Stellen));
+    const std::string_view name = schwierigkeitName(einstellungen.schwierigkeit);
+    settings.setValue(SchwierigkeitKey,
+                      QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 } // namespace
@@ -55,24 +74,35 @@ SettingsFile::SettingsFile() {
 }
 
 Einstellungen SettingsFile::read() const {
-    if (!settings_) {
-        return {};
-    }
-    return einstellungenAus(textOf(settings_->value(MaxBetragKey)),
-                            textOf(settings_->value(StellenKey)),
-                            textOf(settings_->value(SchwierigkeitKey)));
+    return settings_ ? einstellungenIn(*settings_) : Einstellungen{};
 }
 
 void SettingsFile::write(const Einstellungen& einstellungen) {
+    if (settings_) {
+        schreiben(*settings_, einstellungen);
+    }
+}
+
+std::optional<GemerktesRaetsel> SettingsFile::readNextPuzzle() const {
+    const QString in = NaechstesKey + QLatin1Char('/');
+    if (!settings_ || !settings_->contains(in + CodeKey)) {
+        return std::nullopt;
+    }
+    return GemerktesRaetsel{einstellungenIn(*settings_, in),
+                            textOf(settings_->value(in + CodeKey))};
+}
+
+void SettingsFile::writeNextPuzzle(const std::optional<GemerktesRaetsel>& gemerkt) {
     if (!settings_) {
         return;
     }
-    // As number text, which reads back whatever the locale.
-    settings_->setValue(MaxBetragKey, QString::fromStdString(singleText(einstellungen.MaxBetrag)));
-    settings_->setValue(StellenKey, QString::number(einstellungen.Stellen));
-    const std::string_view name = schwierigkeitName(einstellungen.schwierigkeit);
-    settings_->setValue(SchwierigkeitKey,
-                        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    settings_->remove(NaechstesKey);
+    if (gemerkt) {
+        settings_->beginGroup(NaechstesKey);
+        schreiben(*settings_, gemerkt->fuer);
+        settings_->setValue(CodeKey, QString::fromStdString(gemerkt->code));
+        settings_->endGroup();
+    }
 }
 
 } // namespace quirlex::ui

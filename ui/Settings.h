@@ -29,6 +29,10 @@ public:
 
     Einstellungen read() const;
     void write(const Einstellungen& einstellungen);
+    // The puzzle the last run left this one, if the file names one: its code and settings as
+    // texts, checked by the game. Nothing removes it.
+    std::optional<GemerktesRaetsel> readNextPuzzle() const;
+    void writeNextPuzzle(const std::optional<GemerktesRaetsel>& gemerkt);
     // Why the file is left alone, in German for the player; empty when it is used.
     const QString& note() const noexcept { return note_; }
 

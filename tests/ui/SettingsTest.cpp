@@ -5,6 +5,8 @@
 
 #include "ModalAnswerer.h"
 #include "ScriptedRandomSource.h"
+#include "game/Vorarbeiter.h"
+#include "puzzle/Raetselcode.h"
 #include "ui/PuzzleWindow.h"
 
 #include <functional>
@@ -132,6 +134,40 @@ TEST(Settings, TheClassSurvivesARestartAndAnUnknownOneIsBeliebig) {
         EXPECT_EQ(fenster.window.puzzle().stand().schwierigkeit, Schwierigkeit::Beliebig);
         EXPECT_TRUE(fenster.window.findChild<QAction*>("MBeliebig")->isChecked());
     }
+}
+
+// A window of a hard class leaves, as it closes, the next puzzle that its worker made ahead.
+// The next window starts with it, and once its first frame is out the file holds it no more,
+// so that no later start deals it again.
+TEST(Settings, AHardClassLeavesTheNextStartItsFirstPuzzleOnce) {
+    QSettings(settingsFile(), QSettings::IniFormat).setValue("Schwierigkeit", "Schwer");
+    const auto zeigen = [](ui::PuzzleWindow& window) {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    };
+    std::optional<GemerktesRaetsel> gemerkt;
+    {
+        Fenster erstes;
+        ASSERT_TRUE(zeigen(erstes.window));
+        // The worker works ahead once the first frame is out; the player pauses.
+        Puzzle& puzzle = erstes.window.puzzle();
+        const auto gemacht = [&puzzle] {
+            puzzle.vorarbeiter()->abwarten();
+            return puzzle.RaetselFuerDenNaechstenStart().has_value();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(gemacht, 5000));
+        erstes.window.close();
+        gemerkt = ui::SettingsFile().readNextPuzzle();
+    }
+    ASSERT_TRUE(gemerkt);
+    EXPECT_EQ(gemerkt->fuer, (Einstellungen{10, 0, Schwierigkeit::Schwer}));
+    ASSERT_TRUE(RaetselcodeLesen(gemerkt->code).inhalt);
+
+    Fenster zweites;
+    EXPECT_EQ(zweites.window.puzzle().inhalt(), *RaetselcodeLesen(gemerkt->code).inhalt);
+    EXPECT_TRUE(ui::SettingsFile().readNextPuzzle());
+    ASSERT_TRUE(zeigen(zweites.window));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::SettingsFile().readNextPuzzle(); }, 5000));
 }
 
 TEST(Settings, AFileOfGarbageGivesTheDefaults) {
