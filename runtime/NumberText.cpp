@@ -3,6 +3,8 @@
 
 #include "runtime/NumberText.h"
 
+#include "runtime/Rounding.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -118,7 +120,7 @@ std::string kurzText(Kurz k) {
 // the number text: a double is within 2^-53 of it, well inside half a unit of the 15th digit.
 std::optional<Kurz> kurzVon(double value) noexcept {
     for (int k = 0; k < static_cast<int>(Zehner.size()); ++k) {
-        const double ganz = std::nearbyint(value * Zehner[k]);
+        const double ganz = roundHalfEven(value * Zehner[k]);
         if (!(std::fabs(ganz) < 1e15)) {
             return std::nullopt;
         }
@@ -144,7 +146,7 @@ std::optional<Kurz> kurzVon(float value) noexcept {
     }
     const int k = vorne == 0 ? 7 : 7 - vorne;
     const double ganz =
-        std::nearbyint(static_cast<double>(value) * Zehner[static_cast<std::size_t>(k)]);
+        roundHalfEven(static_cast<double>(value) * Zehner[static_cast<std::size_t>(k)]);
     return Kurz{static_cast<std::int64_t>(ganz), k};
 }
 

@@ -57,6 +57,50 @@ TEST(RoundToPlaces, NegativeZeroIsWrittenAsZero) {
     EXPECT_EQ(numberText(roundToPlaces(-0.4f, 0)), "0");
 }
 
+// The same bits as the maths library's nearbyint: halves, the last values below a half, the
+// edge at 2^52 where the units bit is the last, zeros of both signs, NaN and the infinities.
+TEST(RoundHalfEven, GivesTheBitsOfNearbyint) {
+    const double werte[] = {0.0,
+                            -0.0,
+                            0.5,
+                            -0.5,
+                            0.49999999999999994,
+                            -0.49999999999999994,
+                            1.5,
+                            2.5,
+                            -2.5,
+                            -0.4,
+                            4.9406564584124654e-324,
+                            -4.9406564584124654e-324,
+                            1e15 + 0.5,
+                            0x1p52 - 0.5,
+                            -(0x1p52 - 0.5),
+                            0x1p52 - 1.5,
+                            0x1p52,
+                            0x1p52 + 1,
+                            0x1p53 + 2,
+                            1.7976931348623157e308,
+                            -1.7976931348623157e308,
+                            INFINITY,
+                            -INFINITY,
+                            NAN};
+    for (const double wert : werte) {
+        SCOPED_TRACE(testing::Message() << wert);
+        const double erwartet = std::nearbyint(wert);
+        const double gerundet = roundHalfEven(wert);
+        if (std::isnan(erwartet)) {
+            EXPECT_TRUE(std::isnan(gerundet));
+        } else {
+            EXPECT_EQ(gerundet, erwartet);
+            EXPECT_EQ(std::signbit(gerundet), std::signbit(erwartet));
+        }
+    }
+    // Every quarter from -1000 to 1000, the halves among them.
+    for (int k = -4000; k <= 4000; ++k) {
+        ASSERT_EQ(roundHalfEven(k / 4.0), std::nearbyint(k / 4.0)) << k << " quarters";
+    }
+}
+
 TEST(NearestInteger, HalvesToEven) {
     const struct {
         double value;
