@@ -3,7 +3,6 @@
 
 #include "ui/Fonts.h"
 
-#include <QFontMetricsF>
 #include <QStringList>
 
 namespace quirlex::ui {
@@ -20,11 +19,6 @@ const QStringList& labelFamilies() {
     return families;
 }
 
-bool isLoneOperator(std::string_view caption) {
-    return caption.size() == 1 &&
-           std::string_view("+-*").find(caption[0]) != std::string_view::npos;
-}
-
 } // namespace
 
 QFont labelFont(qreal devicePixelRatio) {
@@ -38,46 +32,17 @@ QFont labelFont(qreal devicePixelRatio) {
     // lays out its text faster.
     QFont::StyleStrategy strategy =
         QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping);
-    // Below two device pixels per pixel the thin strokes of "-", "+" and "*" fall across two
-    // rows at half the text colour. Hinted in full and drawn without antialiasing they
-    // cover whole pixels in the full colour and look as firm as the digits; on denser
-    // screens the strokes are thick enough, and antialiased text looks smoother there.
+    // Below two device pixels per pixel the thin strokes of the labels, as the minus of
+    // "(-3)" or a comma, fall across two rows at half the text colour. Hinted in full and
+    // drawn without antialiasing they cover whole pixels in the full colour and look as firm
+    // as the digits; on denser screens the strokes are thick enough, and antialiased text
+    // looks smoother there.
     if (devicePixelRatio < 2) {
         strategy = QFont::StyleStrategy(strategy | QFont::NoAntialias);
         font.setHintingPreference(QFont::PreferFullHinting);
     }
     font.setStyleStrategy(strategy);
     return font;
-}
-
-QFont captionFont(const QFont& board, std::string_view caption) {
-    if (!isLoneOperator(caption)) {
-        return board;
-    }
-    // The operators of most fonts are small and sit high; half as large again and bold, they
-    // stand as firm as a digit and still keep inside the tile.
-    QFont font = board;
-    font.setPointSizeF(board.pointSizeF() * 1.5);
-    font.setBold(true);
-    return font;
-}
-
-QString operatorSign(const QFont& font, const QString& caption) {
-    if (!isLoneOperator(caption.toStdString())) {
-        return {};
-    }
-    const QFontMetricsF metrics(font);
-    const auto ifInFont = [&metrics, &caption](char32_t sign) {
-        return metrics.inFontUcs4(sign) ? QString::fromUcs4(&sign, 1) : caption;
-    };
-    switch (caption.front().unicode()) {
-    case u'-':
-        return ifInFont(U'\u2212');
-    case u'*':
-        return ifInFont(U'\u2217');
-    default:
-        return caption;
-    }
 }
 
 } // namespace quirlex::ui

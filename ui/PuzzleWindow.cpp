@@ -9,7 +9,6 @@
 #include "ui/BoardArea.h"
 #include "ui/BoardWidget.h"
 #include "ui/Dialogs.h"
-#include "ui/Fonts.h"
 #include "ui/FullscreenCentring.h"
 #include "ui/MenuKeyboard.h"
 #include "ui/MouseLabel.h"
@@ -236,7 +235,6 @@ std::string PuzzleWindow::atomCaption(int i) const {
 
 void PuzzleWindow::setAtomCaption(int i, std::string_view caption) {
     board_->atom(i)->setText(fromUtf8(caption));
-    board_->atom(i)->setFont(captionFont(board_->font(), caption));
 }
 
 void PuzzleWindow::setAtomEnabled(int i, bool enabled) {

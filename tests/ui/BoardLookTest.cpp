@@ -3,16 +3,24 @@
 
 #include "ModalAnswerer.h"
 #include "WindowFixture.h"
+#include "ui/Fonts.h"
+#include "ui/TileLabel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+
+// Rectangles of pixels as gtest shows them when they differ.
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
+}
 
 namespace quirlex::test {
 namespace {
@@ -256,6 +264,81 @@ TEST_F(BoardLook, OperatorsSitInTheMiddleOfTheirTilesAndTheAsteriskIsNoSmallerTh
     }
     EXPECT_GE(tinte["*"].width(), tinte["+"].width());
     EXPECT_GE(tinte["*"].height(), tinte["+"].height());
+}
+
+// A tile of the board's size showing `caption`, drawn for a screen of device pixel ratio
+// `ratio` onto a transparent image: its ink is what is not transparent.
+QImage tileImage(const char* caption, QSize size, qreal ratio) {
+    ui::TileLabel tile(QString::fromLatin1(caption));
+    tile.setFont(ui::labelFont(ratio));
+    tile.resize(size);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    tile.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+QRect opaqueBox(const QImage& image, const QRect& area) {
+    return inkBox(image, area, [](QRgb pixel) { return qAlpha(pixel) >= 128; });
+}
+
+int inkCount(const QImage& image, const QRect& area) {
+    return static_cast<int>(inkPixels(image.copy(area), Qt::transparent).size());
+}
+
+// "+" and "-" are bars on whole device pixels, at every scale: a rounding between pixels and
+// device pixels can give the plus a longer arm on one side, a bar that smears across a row,
+// a minus of a length of its own, or an asterisk with strokes thinner than the bars.
+TEST_F(BoardLook, OperatorStrokesLieOnWholeDevicePixelsAtEveryScale) {
+    const QSize size = atom(atomShowing(2))->size();
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "device pixel ratio " << ratio);
+        const QImage plus = tileImage("+", size, ratio);
+        const QRect box = opaqueBox(plus, plus.rect());
+        ASSERT_FALSE(box.isEmpty()) << "no plus drawn";
+        // The bars: the rows that the plus fills from end to end, and the columns.
+        QRect quer;
+        QRect hoch;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            const QRect zeile(box.left(), y, box.width(), 1);
+            quer |= inkCount(plus, zeile) == box.width() ? zeile : QRect();
+        }
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRect spalte(x, box.top(), 1, box.height());
+            hoch |= inkCount(plus, spalte) == box.height() ? spalte : QRect();
+        }
+        ASSERT_FALSE(quer.isEmpty() || hoch.isEmpty()) << "no bars in the plus";
+        SCOPED_TRACE(testing::Message() << "plus " << box.width() << "x" << box.height()
+                                        << ", bars " << quer.height() << " and " << hoch.width());
+        EXPECT_EQ(box.width(), box.height());
+        EXPECT_EQ(quer.height(), hoch.width());
+        EXPECT_EQ(hoch.left() - box.left(), box.right() - hoch.right()) << "arms left and right";
+        EXPECT_EQ(quer.top() - box.top(), box.bottom() - quer.bottom()) << "arms up and down";
+        // Nothing besides the two bars, and each pixel of them in the full colour.
+        const std::vector<QRgb> ink = inkPixels(plus, Qt::transparent);
+        EXPECT_EQ(static_cast<int>(ink.size()), quer.width() * quer.height() +
+                                                    hoch.width() * hoch.height() -
+                                                    quer.height() * hoch.width());
+        EXPECT_TRUE(std::all_of(ink.begin(), ink.end(), [](QRgb p) { return qAlpha(p) == 255; }))
+            << "a bar smears across a device pixel";
+        if (ratio == 1.0) {
+            EXPECT_GE(quer.height(), 2) << "a stroke of one pixel looks faint beside the digits";
+        }
+
+        const QImage minus = tileImage("-", size, ratio);
+        EXPECT_EQ(opaqueBox(minus, minus.rect()), quer) << "the minus is the plus's bar across";
+        EXPECT_EQ(inkCount(minus, minus.rect()), quer.width() * quer.height());
+
+        // The asterisk's upright stroke, above where the slanted ones begin: as thick as the
+        // bars, and in the plus's place.
+        const QImage stern = tileImage("*", size, ratio);
+        const QRect sternBox = opaqueBox(stern, stern.rect());
+        const int oben = sternBox.top() + 1;
+        EXPECT_EQ(opaqueBox(stern, QRect(sternBox.left(), oben, sternBox.width(), 1)),
+                  QRect(hoch.left(), oben, hoch.width(), 1))
+            << "the upright stroke of the asterisk";
+    }
 }
 
 // At scale 1 the typed comma was a pale mark of one pixel by two and read as a point:

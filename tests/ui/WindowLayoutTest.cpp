@@ -207,11 +207,10 @@ TEST_F(WindowLayout, LabelsUseComicNeueAt12PointsOrComicSans) {
         SCOPED_TRACE(name.toStdString());
         const QFont font = control(name)->font();
         EXPECT_EQ(font.families(), QStringList({"Comic Neue", "Comic Sans MS"}));
-        // A lone operator on a tile is larger and bold, to read as clearly as a digit.
-        const QString text = qobject_cast<QLabel*>(control(name))->text();
-        const bool zeichen = name.startsWith("Atom") && (text == "+" || text == "-" || text == "*");
-        EXPECT_EQ(font.pointSize(), zeichen ? 18 : 12);
-        EXPECT_EQ(font.weight(), zeichen ? QFont::Bold : QFont::Normal);
+        // Also a tile's lone operator, drawn as strokes: a font of its own would cost Qt a
+        // second font engine at start-up.
+        EXPECT_EQ(font.pointSize(), 12);
+        EXPECT_EQ(font.weight(), QFont::Normal);
         EXPECT_FALSE(font.italic() || font.underline() || font.strikeOut());
         // The first of the two that is installed draws.
         const bool comicNeue = QFontDatabase::hasFamily(QStringLiteral("Comic Neue"));
