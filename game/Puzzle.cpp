@@ -63,8 +63,7 @@ std::optional<GemerktesRaetsel> Puzzle::RaetselFuerDenNaechstenStart() {
     if (!code) {
         return std::nullopt;
     }
-    return GemerktesRaetsel{{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit},
-                            std::move(*code)};
+    return GemerktesRaetsel{einstellungen(), std::move(*code)};
 }
 
 void Puzzle::Vorausrechnen(const std::vector<Datum>& tage) {
@@ -78,6 +77,10 @@ void Puzzle::Vorausrechnen(const std::vector<Datum>& tage) {
 
 Vorgaben Puzzle::vorgaben() const noexcept {
     return Vorgaben{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit};
+}
+
+Einstellungen Puzzle::einstellungen() const noexcept {
+    return Einstellungen{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit};
 }
 
 // The copy of the random source is taken here, after the deal's last draw and before any

@@ -189,6 +189,8 @@ private:
     void EinstellungenMerken();
     // What the next puzzle is made with.
     Vorgaben vorgaben() const noexcept;
+    // The settings in play, as they are kept.
+    Einstellungen einstellungen() const noexcept;
     // The worker's orders for the puzzle in play and the settings as they are now.
     void Vorarbeit();
     // The winning rows of the current puzzle, worked out by the first call that needs them.

@@ -41,6 +41,7 @@ std::string klassenHinweis(const Vorgaben& vorgaben, Schwierigkeit klasse) {
 void Puzzle::NeuesSpiel() {
     const Vorgaben vorgaben = this->vorgaben();
     GemachtesRaetsel gemacht;
+    // A puzzle left by the last run comes with no worker, so nothing waits for one.
     std::optional<Vorrat> vorrat =
         vorarbeiter_ ? vorarbeiter_->raetselNehmen(vorgaben) : std::nullopt;
     if (gemerkt_) {

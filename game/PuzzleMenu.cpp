@@ -55,7 +55,7 @@ void Puzzle::M1() {
 }
 
 void Puzzle::EinstellungenMerken() {
-    storage_.saveSettings(Einstellungen{stand_.MaxBetrag, stand_.Stellen, stand_.schwierigkeit});
+    storage_.saveSettings(einstellungen());
 }
 
 void Puzzle::MTipp() {

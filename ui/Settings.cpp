@@ -43,13 +43,19 @@ Einstellungen einstellungenIn(const QSettings& settings, const QString& in = {})
                             textOf(settings.value(in + SchwierigkeitKey)));
 }
 
-void schreiben(QSettings& settings, const Einstellungen& einstellungen) {
+void schreiben(QSettings& settings, const Einstellungen& einstellungen, const QString& in = {}) {
     // As number text, which reads back whatever the locale.
-    settings.setValue(MaxBetragKey, QString::fromStdString(singleText(einstellungen.MaxBetrag)));
-    settings.setValue(StellenKey, QString::number(einstellungen.Stellen));
+    settings.setValue(in + MaxBetragKey,
+                      QString::fromStdString(singleText(einstellungen.MaxBetrag)));
+    settings.setValue(in + StellenKey, QString::number(einstellungen.Stellen));
     const std::string_view name = schwierigkeitName(einstellungen.schwierigkeit);
-    settings.setValue(SchwierigkeitKey,
+    settings.setValue(in + SchwierigkeitKey,
                       QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+// The keys of the puzzle left to the next run.
+QString naechstes() {
+    return NaechstesKey + QLatin1Char('/');
 }
 
 } // namespace
@@ -84,12 +90,11 @@ void SettingsFile::write(const Einstellungen& einstellungen) {
 }
 
 std::optional<GemerktesRaetsel> SettingsFile::readNextPuzzle() const {
-    const QString in = NaechstesKey + QLatin1Char('/');
-    if (!settings_ || !settings_->contains(in + CodeKey)) {
+    if (!settings_ || !settings_->contains(naechstes() + CodeKey)) {
         return std::nullopt;
     }
-    return GemerktesRaetsel{einstellungenIn(*settings_, in),
-                            textOf(settings_->value(in + CodeKey))};
+    return GemerktesRaetsel{einstellungenIn(*settings_, naechstes()),
+                            textOf(settings_->value(naechstes() + CodeKey))};
 }
 
 void SettingsFile::writeNextPuzzle(const std::optional<GemerktesRaetsel>& gemerkt) {
@@ -98,10 +103,8 @@ void SettingsFile::writeNextPuzzle(const std::optional<GemerktesRaetsel>& gemerk
     }
     settings_->remove(NaechstesKey);
     if (gemerkt) {
-        settings_->beginGroup(NaechstesKey);
-        schreiben(*settings_, gemerkt->fuer);
-        settings_->setValue(CodeKey, QString::fromStdString(gemerkt->code));
-        settings_->endGroup();
+        schreiben(*settings_, gemerkt->fuer, naechstes());
+        settings_->setValue(naechstes() + CodeKey, QString::fromStdString(gemerkt->code));
     }
 }
 
