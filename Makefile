@@ -91,7 +91,7 @@ test-sanitize: deps
 test-tsan: deps
 	@$(call configure,build-tsan,TSAN_FLAGS)
 	@$(call compile,build-tsan,--target game_tests)
-	@TSAN_OPTIONS=halt_on_error=1 $(CTEST) build-tsan -R '^Vorarbeiter[.]'
+	@TSAN_OPTIONS=halt_on_error=1 $(CTEST) build-tsan -R '^(Vorarbeiter|GemerktesRaetsel)[.]'
 
 # The benchmarks measure a Release build of their own.
 bench-build: deps
